@@ -2,10 +2,13 @@
 #pragma once
 
 // The single-line text box of every text field of the questionnaire pages: a
-// line edit with the property Alignment (left, centred or right) and the
-// option of upper-casing what is typed or pasted.
+// line edit with the property Alignment (left, centred or right), the option
+// of upper-casing what is typed or pasted, and an entry filter that text
+// arriving other than by typing (paste, drop, input method) goes through.
 
 #include <QLineEdit>
+
+#include <functional>
 
 class TAlignEdit : public QLineEdit
 {
@@ -30,9 +33,27 @@ public:
     // Upper boxes turn every letter the user types or pastes into a capital.
     void SetUpperCase(bool upper);
 
+    // Given the text about to be pasted, dropped or composed, returns what may
+    // go into the box. Without a filter everything goes in.
+    using TFiltroEntrada = std::function<QString(const QString &)>;
+    void SetFiltroEntrada(TFiltroEntrada filtro) { _filtroEntrada = std::move(filtro); }
+
+    // Inserts text at the cursor as a paste does: through the entry filter.
+    void PegarTexto(const QString &text);
+    // Pastes the clipboard through the entry filter.
+    void PegarFiltrado();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+
 private:
     void UpperCaseEdit(const QString &text);
 
     TAlign _alignment = eaLeft;
     bool _upperCase = false;
+    TFiltroEntrada _filtroEntrada;
 };

@@ -45,7 +45,7 @@ QString NombreEnLista(const TDatosMiembro &m, int numero)
 } // namespace
 
 TFMiembros::TFMiembros(TPrompts &prompts, QWidget *parent)
-    : TPaginaBase(QStringLiteral("Cuestionario de Miembros de la ZOV"),
+    : TPaginaBase(prompts, QStringLiteral("Cuestionario de Miembros de la ZOV"),
                   QStringLiteral("CUESTIONARIO DE DATOS DE LOS MIEMBROS (UNO POR CADA MIEMBRO)  DE LA ENTIDAD "
                                  "SOLICITANTE"),
                   parent),

@@ -17,8 +17,8 @@ const TCampo kIdentificacion[] = {
 
 } // namespace
 
-TFSolicitante::TFSolicitante(QWidget *parent)
-    : TPaginaBase(QStringLiteral("Cuestionario de Datos de la Entidad Solicitante"),
+TFSolicitante::TFSolicitante(TPrompts &prompts, QWidget *parent)
+    : TPaginaBase(prompts, QStringLiteral("Cuestionario de Datos de la Entidad Solicitante"),
                   QStringLiteral("CUESTIONARIO DE DATOS DE LA ENTIDAD SOLICITANTE"), parent),
       _identificacion(kIdentificacion, QStringLiteral("1.1 IDENTIFICACIÓN DE LA ENTIDAD SOLICITANTE"), this,
                       [this] { SetModified(true); })

@@ -12,7 +12,7 @@ class TFSolicitante : public TPaginaBase<TPaginaCuestionario>
     Q_OBJECT
 
 public:
-    explicit TFSolicitante(QWidget *parent = nullptr);
+    explicit TFSolicitante(TPrompts &prompts, QWidget *parent = nullptr);
 
     TDatosRegistroZOV *GetZOV() override;
     void RefreshView() override;

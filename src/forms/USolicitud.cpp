@@ -2,50 +2,404 @@
 #include "USolicitud.h"
 
 #include "Cp1252.h"
+#include "FiltrosTeclado.h"
+#include "UAuxiliar.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace {
 
-using TCampo = TCampoTexto<TDatosZOV>;
+using TCampoSolicitud = TCampo<TFSolicitud, TDatosSolicitud>;
+using namespace ReglasCampos;
 
-const TCampo kEntidad[] = {
-    {"txtRazonSocial", "RAZÓN SOCIAL", 0, true, TAlignEdit::eaLeft,
-     [](TDatosZOV &z) -> QString & { return z.Solicitud.Entidad.RazonSocial; },
-     "No se ha introducido la Razón Social en la solicitud.", NoVacio},
-    {"txtCIF", "NIF", 10, true, TAlignEdit::eaLeft, [](TDatosZOV &z) -> QString & { return z.Solicitud.Entidad.CIF; },
-     "Se debe intorducir un CIF válido.", VacioOCIF},
+constexpr char kMensajeFecha[] = "Debe introducir una fecha válida. El formato aceptado es: (dd/mm/aaaa). Ejemplo de "
+                                 "fecha válida: 22/05/2014 ";
+constexpr char kAyudaFecha[] = "El formato aceptado es: (dd/mm/aaaa). Ejemplo de fecha válida: 22/05/2014 ";
+constexpr char kAyudaNIF[] = "NIF del Representante";
+constexpr char kAyudaProtocolo[] = "Nº de Protocolo Notarial en el que aparece el Representanta";
+constexpr char kMensajeNIF[] = "Debe introducir un NIF válido.";
+constexpr char kMensajeNotificacion[] = "Se debe introducir la dirección completa de notificación.";
+constexpr char kOtro[] = "Otro";
+constexpr const char *kCargos[] = {"", "Presidente", "Gerente", "Director General", kOtro};
+
+const TCampoSolicitud kEntidad[] = {
+    {.v = {.nombre = "txtRazonSocial",
+           .etiqueta = "RAZÓN SOCIAL",
+           .upper = true,
+           .filtro = &kCheckChanges,
+           .mensaje = "No se ha introducido la Razón Social en la solicitud."},
+     .texto = [](TDatosSolicitud &s, int) -> QString & { return s.Entidad.RazonSocial; }},
+    {.v = {.nombre = "txtCIF",
+           .etiqueta = "NIF",
+           .maxLength = 10,
+           .upper = true,
+           .filtro = &kNIFKeyPress,
+           .mensaje = "Se debe intorducir un CIF válido.",
+           .pos = {0, 1}},
+     .texto = [](TDatosSolicitud &s, int) -> QString & { return s.Entidad.CIF; },
+     .alSalir = &TFSolicitud::LimpiaCIFOnExit},
+};
+
+// One row of representatives; row n edits Representantes[n - 1].
+const TCampoSolicitud kRepresentante[] = {
+    {.v = {.nombre = "txtR%1Nombre",
+           .etiqueta = "NOMBRE Y APELLIDOS",
+           .upper = true,
+           .filtro = &kCheckChanges,
+           .mensaje = "Es necesario introducir al menos un representante legal."},
+     .texto = [](TDatosSolicitud &s, int n) -> QString & { return s.Representantes[n].Persona.Nombre; },
+     .alSalir = &TFSolicitud::NombreRepresentanteExit},
+    {.v = {.nombre = "txtR%1NIF",
+           .etiqueta = "NIF",
+           .ayuda = kAyudaNIF,
+           .maxLength = 10,
+           .upper = true,
+           .filtro = &kNIFKeyPress,
+           .mensaje = kMensajeNIF},
+     .texto = [](TDatosSolicitud &s, int n) -> QString & { return s.Representantes[n].Persona.NIF; },
+     .alSalir = &TFSolicitud::LimpiaCIFOnExit},
+    {.v = {.nombre = "dtpR%1Fecha",
+           .etiqueta = "ESCRITURA APODERAMIENTO: FECHA",
+           .ayuda = kAyudaFecha,
+           .maxLength = 10,
+           .upper = true,
+           .filtro = &kDateKeyPress,
+           .mensaje = kMensajeFecha},
+     .texto = [](TDatosSolicitud &s, int n) -> QString & { return s.Representantes[n].FechaApoderamiento; }},
+    {.v = {.nombre = "txtR%1Protocolo",
+           .etiqueta = "Nº DE PROTOCOLO",
+           .ayuda = kAyudaProtocolo,
+           .maxLength = 12,
+           .filtro = &kCheckChanges,
+           .mensaje = "Se debe indicar el Nº de Protocolo Notarial en el que aparece el representante."},
+     .texto = [](TDatosSolicitud &s, int n) -> QString & { return s.Representantes[n].Protocolo; }},
+    // The position: the list's item, or the detail box's text under "Otro"
+    // (copied by the page itself).
+    {.v = {.tipo = TTipoCampo::Lista,
+           .nombre = "cmbR%1Cargo",
+           .etiqueta = "CARGO DEL REPRESENTANTE",
+           .elementos = kCargos,
+           .caracteres = 14}},
+    {.v = {.nombre = "txtR%1Cargo",
+           .etiqueta = "DETALLAR CARGO",
+           .maxLength = 25,
+           .filtro = &kCheckChanges,
+           .nombreEtiqueta = "lblR%1Cargo",
+           .caracteres = 16}},
+};
+
+const TCampoSolicitud kFirmaRepresentantes[] = {
+    {.v = {.tipo = TTipoCampo::Radio, .nombre = "rbMancomunada", .etiqueta = "FIRMA MANCOMUNADA"},
+     .marca = [](TDatosSolicitud &s, int) -> bool & { return s.FirmaMancomunada; }},
+    {.v = {.tipo = TTipoCampo::Radio, .nombre = "rbSolidaria", .etiqueta = "FIRMA SOLIDARIA", .pos = {0, 1}},
+     .marca = [](TDatosSolicitud &s, int) -> bool & { return s.FirmaSolidaria; }},
+};
+
+// One row of authorised persons; row n edits PersonasApoderadas[n - 1].
+const TCampoSolicitud kApoderado[] = {
+    {.v = {.nombre = "txtP%1Nombre", .etiqueta = "NOMBRE Y APELLIDOS", .upper = true, .filtro = &kCheckChanges},
+     .texto = [](TDatosSolicitud &s, int n) -> QString & { return s.PersonasApoderadas[n].Persona.Nombre; },
+     .alSalir = &TFSolicitud::NombreAporderadoExit},
+    {.v = {.nombre = "txtP%1NIF",
+           .etiqueta = "NIF",
+           .ayuda = kAyudaNIF,
+           .maxLength = 10,
+           .upper = true,
+           .filtro = &kNIFKeyPress,
+           .mensaje = kMensajeNIF},
+     .texto = [](TDatosSolicitud &s, int n) -> QString & { return s.PersonasApoderadas[n].Persona.NIF; },
+     .alSalir = &TFSolicitud::LimpiaCIFOnExit},
+    {.v = {.nombre = "dtpP%1FechaApoderamiento",
+           .etiqueta = "ESCRITURA APODERAMIENTO: FECHA",
+           .ayuda = kAyudaFecha,
+           .maxLength = 10,
+           .upper = true,
+           .filtro = &kDateKeyPress,
+           .mensaje = kMensajeFecha},
+     .texto = [](TDatosSolicitud &s, int n) -> QString & { return s.PersonasApoderadas[n].FechaApoderamiento; }},
+    {.v = {.nombre = "txtP%1Protocolo",
+           .etiqueta = "Nº DE PROTOCOLO",
+           .ayuda = kAyudaProtocolo,
+           .maxLength = 12,
+           .filtro = &kCheckChanges,
+           .mensaje = "Se debe indicar el Nº de Protocolo Notarial en el que aparece el apoderado."},
+     .texto = [](TDatosSolicitud &s, int n) -> QString & { return s.PersonasApoderadas[n].Protocolo; }},
+};
+
+const TCampoSolicitud kFirmaApoderados[] = {
+    {.v = {.tipo = TTipoCampo::Radio, .nombre = "rbAPMancomunada", .etiqueta = "FIRMA MANCOMUNADA"},
+     .marca = [](TDatosSolicitud &s, int) -> bool & { return s.FirmaAPMancomunada; }},
+    {.v = {.tipo = TTipoCampo::Radio, .nombre = "rbAPSolidaria", .etiqueta = "FIRMA SOLIDARIA", .pos = {0, 1}},
+     .marca = [](TDatosSolicitud &s, int) -> bool & { return s.FirmaAPSolidaria; }},
+};
+
+const TCampoSolicitud kNotificacion[] = {
+    {.v = {.nombre = "txtDomicilio",
+           .etiqueta = "DOMICILIO",
+           .upper = true,
+           .filtro = &kCheckChanges,
+           .mensaje = kMensajeNotificacion,
+           .pos = {0, 0, 3}},
+     .texto = [](TDatosSolicitud &s, int) -> QString & { return s.DireccionNotificacion.Domicilio; }},
+    {.v = {.nombre = "txtLocalidad",
+           .etiqueta = "LOCALIDAD",
+           .upper = true,
+           .filtro = &kCheckChanges,
+           .mensaje = kMensajeNotificacion,
+           .pos = {1, 0}},
+     .texto = [](TDatosSolicitud &s, int) -> QString & { return s.DireccionNotificacion.Localidad; }},
+    {.v = {.nombre = "txtCPostal",
+           .etiqueta = "C. POSTAL",
+           .maxLength = 5,
+           .alineacion = TAlignEdit::eaCenter,
+           .filtro = &kNumericKeyPress,
+           .mensaje = kMensajeNotificacion,
+           .pos = {1, 1}},
+     .texto = [](TDatosSolicitud &s, int) -> QString & { return s.DireccionNotificacion.CPOSTAL; },
+     .alSalir = &TFSolicitud::txtCPostalExit},
+    {.v = {.nombre = "txtProvincia",
+           .etiqueta = "PROVINCIA",
+           .soloLectura = true,
+           .mensaje = kMensajeNotificacion,
+           .pos = {1, 2}},
+     .texto = [](TDatosSolicitud &s, int) -> QString & { return s.DireccionNotificacion.Provincia; }},
+    {.v = {.nombre = "txtTelefono",
+           .etiqueta = "TELÉFONO",
+           .maxLength = 12,
+           .filtro = &kNumericKeyPress,
+           .mensaje = "Es necesario indicar un teléfono de contacto.",
+           .pos = {2, 0}},
+     .texto = [](TDatosSolicitud &s, int) -> QString & { return s.DireccionNotificacion.Telefono; }},
+    {.v = {.nombre = "txtFax", .etiqueta = "FAX", .maxLength = 12, .filtro = &kNumericKeyPress, .pos = {2, 1}},
+     .texto = [](TDatosSolicitud &s, int) -> QString & { return s.DireccionNotificacion.FAX; }},
+    {.v = {.nombre = "txtEMail", .etiqueta = "C. ELECTRÓNICO", .upper = true, .filtro = &kCheckChanges, .pos = {2, 2}},
+     .texto = [](TDatosSolicitud &s, int) -> QString & { return s.DireccionNotificacion.eMail; }},
+    // Never visible: it keeps the consent that a file brings.
+    {.v = {.tipo = TTipoCampo::Casilla,
+           .nombre = "chkComunicaciones",
+           .etiqueta = "DESEO RECIBIR LAS COMUNICACIONES Y NOTIFICACIONES POR MEDIOS ELECTRÓNICOS EN LA SEDE "
+                       "ELECTRÓNICA DEL REGISTRO DE ZOV",
+           .pos = {3, 0, 3}},
+     .marca = [](TDatosSolicitud &s, int) -> bool & { return s.Documentacion.Comunicaciones; }},
+};
+
+template <bool TDocumentosSolicitud::*Campo> bool &Documento(TDatosSolicitud &s, int)
+{
+    return s.Documentacion.*Campo;
+}
+
+TCampoSolicitud CasillaDocumento(const char *nombre, const char *etiqueta, int fila,
+                                 bool &(*marca)(TDatosSolicitud &, int), const char *mensaje = "")
+{
+    return {.v = {.tipo = TTipoCampo::Casilla,
+                  .nombre = nombre,
+                  .etiqueta = etiqueta,
+                  .mensaje = mensaje,
+                  .pos = {fila, 0}},
+            .marca = marca};
+}
+
+const TCampoSolicitud kDocumentos[] = {
+    CasillaDocumento("chkEscrituras", "ESCRITURA O DOCUMENTO DE CONSTITUCIÓN, ESTATUTOS O ACTA FUNDACIONAL", 0,
+                     Documento<&TDocumentosSolicitud::Escrituras>, "No se aporta la documentación requerida."),
+    CasillaDocumento("chkCIF", "NIF DE LA ENTIDAD", 1, Documento<&TDocumentosSolicitud::CIF>),
+    CasillaDocumento("chkApoderamiento", "DOCUMENTOS DE APODERAMIENTO DE REPRESENTANTES LEGALES", 2,
+                     Documento<&TDocumentosSolicitud::Apoderamiento>),
+    CasillaDocumento("chkSubvenciones", "DOCUMENTOS DE APODERAMIENTO DE PERSONAS AUTORIZADAS PARA PEDIR SUBVENCIONES",
+                     3, Documento<&TDocumentosSolicitud::Subvenciones>),
+    CasillaDocumento("chkResolucion",
+                     "RESOLUCIÓN INICIAL DE INSCRIPCIÓN EN EL REGISTRO QUE CORRESPONDA (ASOCIACIONES, FUNDACIONES, "
+                     "ETC)",
+                     4, Documento<&TDocumentosSolicitud::Resolucion>),
+    CasillaDocumento("chkNIFs", "DNI DE LOS REPRESENTANTES Y SECRETARIO", 5,
+                     Documento<&TDocumentosSolicitud::NIFRepresentantes>),
+};
+
+const TCampoSolicitud kAutorizacion[] = {
+    {.v = {.tipo = TTipoCampo::Casilla,
+           .nombre = "chkAutorizacion",
+           .etiqueta = "AUTORIZO PARA QUE MIS DATOS DE IDENTIDAD PERSONAL PUEDAN SER CONSULTADOS MEDIANTE EL SISTEMA "
+                       "DE VERIFICACIÓN DE DATOS DE IDENTIDAD APROBADO POR ORDEN PRE/3949/2006, DE 26 DE DICIEMBRE",
+           .mensaje = "Se han de aportar los DNI de los representantes o autorizar la consuta de los datos de "
+                      "identidad.",
+           .ajustar = true},
+     .marca = [](TDatosSolicitud &s, int) -> bool & { return s.Documentacion.Autorizaciones; }},
+};
+
+QString Nombre(const char *patron, int numero)
+{
+    return NombreRepetido(patron, numero);
+}
+
+// A row of people whose name is empty is not checked; a row of
+// representatives without a name loses its number and protocol.
+bool Nombrado(TRegistroCampos &c, const QString &nombre)
+{
+    return !EstaVacio(c.Texto(nombre));
+}
+
+void ReglasRepresentante(QList<TReglaCampos> &reglas, int fila)
+{
+    const QString nombre = Nombre("txtR%1Nombre", fila);
+    const QString nif = Nombre("txtR%1NIF", fila);
+    const QString protocolo = Nombre("txtR%1Protocolo", fila);
+    const auto nombrado = [nombre](TRegistroCampos &c) { return Nombrado(c, nombre); };
+    reglas.append(Paso([=](TRegistroCampos &c) {
+        if (c.Recortar(nombre).isEmpty()) {
+            c.Vaciar(nif);
+            c.Vaciar(protocolo);
+        }
+    }));
+    reglas.append(Si(nombrado, NIF(nif)));
+    reglas.append(Si(nombrado, NoVacioSinRecortar(protocolo)));
+    for (int anterior = 1; anterior < fila; ++anterior)
+        reglas.append(Si(nombrado, Distinto(nif, Nombre("txtR%1NIF", anterior),
+                                            QStringLiteral("No puede haber dos representantes con el mismo NIF"))));
+}
+
+void ReglasApoderado(QList<TReglaCampos> &reglas, int fila)
+{
+    const QString nombre = Nombre("txtP%1Nombre", fila);
+    const QString nif = Nombre("txtP%1NIF", fila);
+    const auto nombrado = [nombre](TRegistroCampos &c) { return Nombrado(c, nombre); };
+    reglas.append(Paso([nombre](TRegistroCampos &c) { c.Recortar(nombre); }));
+    reglas.append(Si(nombrado, NIF(nif)));
+    reglas.append(Si(nombrado, NoVacioSinRecortar(Nombre("txtP%1Protocolo", fila))));
+    if (fila > 1)
+        reglas.append(Si(nombrado, Distinto(nif, QStringLiteral("txtP1NIF"),
+                                            QStringLiteral("Los apoderados no pueden tener el mismo NIF"))));
+}
+
+// The page's check, in order; the first rule that fails stops it.
+QList<TReglaCampos> Reglas()
+{
+    QList<TReglaCampos> reglas{
+        NoVacio(QStringLiteral("txtRazonSocial")),
+        Maximo(QStringLiteral("txtRazonSocial"), 200,
+               QStringLiteral("El tamaño máximo de la razón social son 200 caracteres")),
+        NIF(QStringLiteral("txtCIF")),
+        NoVacio(QStringLiteral("txtR1Nombre")),
+        NIF(QStringLiteral("txtR1NIF")),
+        NoVacioSinRecortar(QStringLiteral("txtR1Protocolo")),
+    };
+    for (int fila = 2; fila <= TFSolicitud::kRepresentantes; ++fila)
+        ReglasRepresentante(reglas, fila);
+    for (int fila = 1; fila <= TFSolicitud::kApoderados; ++fila)
+        ReglasApoderado(reglas, fila);
+    for (int fila = 1; fila <= TFSolicitud::kRepresentantes; ++fila)
+        reglas.append(FechaOVacia(Nombre("dtpR%1Fecha", fila)));
+    for (int fila = 1; fila <= TFSolicitud::kApoderados; ++fila)
+        reglas.append(FechaOVacia(Nombre("dtpP%1FechaApoderamiento", fila)));
+    reglas.append({
+        NoVacioSinRecortar(QStringLiteral("txtDomicilio")),
+        Longitud(QStringLiteral("txtCPostal"), 5, 5, false),
+        NoVacioSinRecortar(QStringLiteral("txtLocalidad")),
+        NoVacioSinRecortar(QStringLiteral("txtTelefono")),
+        Longitud(QStringLiteral("txtTelefono"), 9, std::numeric_limits<int>::max(), false,
+                 QStringLiteral("El número de teléfono debe tener al menos 9 dígitos")),
+        // The supporting documents; the identity documents do not count here.
+        AlgunaMarcada(QStringLiteral("chkEscrituras"),
+                      {QStringLiteral("chkEscrituras"), QStringLiteral("chkCIF"), QStringLiteral("chkComunicaciones"),
+                       QStringLiteral("chkApoderamiento"), QStringLiteral("chkResolucion"),
+                       QStringLiteral("chkSubvenciones")}),
+        AlgunaMarcada(QStringLiteral("chkAutorizacion"),
+                      {QStringLiteral("chkNIFs"), QStringLiteral("chkAutorizacion")}),
+    });
+    return reglas;
+}
+
+struct TFirma
+{
+    const char *radio;
+    bool TDatosSolicitud::*flag;
+};
+constexpr TFirma kFirmas[] = {
+    {"rbMancomunada", &TDatosSolicitud::FirmaMancomunada},
+    {"rbSolidaria", &TDatosSolicitud::FirmaSolidaria},
+    {"rbAPMancomunada", &TDatosSolicitud::FirmaAPMancomunada},
+    {"rbAPSolidaria", &TDatosSolicitud::FirmaAPSolidaria},
 };
 
 } // namespace
 
-TFSolicitud::TFSolicitud(QWidget *parent)
-    : TPaginaBase(QStringLiteral("Solicitud de Registro ZOV"),
+TFSolicitud::TFSolicitud(TPrompts &prompts, QWidget *parent)
+    : TPaginaBase(prompts, QStringLiteral("Solicitud de Registro ZOV"),
                   QStringLiteral("SOLICITUD DE INSCRIPCIÓN EN EL REGISTRO DE ZOV (ZOV)"), parent),
-      _entidad(kEntidad, QStringLiteral("DATOS DE LA ENTIDAD SOLICITANTE"), this, [this] { SetModified(true); }),
-      _txtTipo(new TAlignEdit(_entidad.Grupo()))
+      _entidad(*this, QStringLiteral("DATOS DE LA ENTIDAD SOLICITANTE")),
+      _representantes(*this, QStringLiteral("DATOS DE LOS REPRESENTANTES LEGALES:")),
+      _apoderados(*this,
+                  QStringLiteral("DATOS DE APODERADOS PARA PEDIR SUBVENCIONES (si difieren de los representantes):")),
+      _notificacion(*this, QStringLiteral("DATOS A EFECTOS DE NOTIFICACIÓN")),
+      _documentos(*this, QStringLiteral("DOCUMENTACIÓN ENTREGADA")), _autorizacion(*this, QString())
 {
     setObjectName(QStringLiteral("FSolicitud"));
-    _txtTipo->setObjectName(QStringLiteral("txtTipo"));
-    _txtTipo->setReadOnly(true);
-    _txtTipo->setFocusPolicy(Qt::NoFocus);
-    static_cast<QFormLayout *>(_entidad.Grupo()->layout())->addRow(QStringLiteral("TIPO DE SOLICITUD"), _txtTipo);
-    Contenido()->addWidget(_entidad.Grupo());
+    _entidad.Rejilla(kEntidad);
+    _representantes.Filas(kRepresentante, kRepresentantes);
+    _representantes.Rejilla(kFirmaRepresentantes);
+    _apoderados.Filas(kApoderado, kApoderados);
+    _apoderados.Rejilla(kFirmaApoderados);
+    _notificacion.Rejilla(kNotificacion);
+    _documentos.Rejilla(kDocumentos);
+    _documentos.Nota(QStringLiteral("(No será necesario aportar los DNIs cuando se presente la autorización firmada "
+                                    "de la consulta de los datos de identidad)"));
+    _autorizacion.Rejilla(kAutorizacion);
     Contenido()->addStretch();
+
+    Registro().Campo(QStringLiteral("chkComunicaciones"))->setVisible(false);
+    for (int fila = 1; fila <= kRepresentantes; ++fila) {
+        connect(Registro().Lista(Nombre("cmbR%1Cargo", fila)), &QComboBox::currentIndexChanged, this,
+                Registro().Protegido([this, fila] { CargoChange(fila); }));
+        CargoChange(fila);
+    }
+    AbrirFirmas("rbMancomunada", "rbSolidaria", false);
+    AbrirFirmas("rbAPMancomunada", "rbAPSolidaria", false);
 }
 
 TDatosRegistroZOV *TFSolicitud::GetZOV()
 {
-    if (Datos())
-        _entidad.Copiar(Datos()->ZOV);
+    if (!Datos())
+        return nullptr;
+    TDatosSolicitud &s = Solicitud();
+    s.Representantes.resize(kRepresentantes);
+    s.PersonasApoderadas.resize(kApoderados);
+    _entidad.Copiar(s);
+    _representantes.Copiar(s);
+    for (int fila = 1; fila <= kRepresentantes; ++fila) {
+        const QString lista = Registro().Texto(Nombre("cmbR%1Cargo", fila));
+        s.Representantes[fila - 1].Persona.Cargo =
+            lista == QLatin1String(kOtro) ? Registro().Texto(Nombre("txtR%1Cargo", fila)) : lista;
+    }
+    _apoderados.Copiar(s);
+    _notificacion.Copiar(s);
+    _documentos.Copiar(s);
+    _autorizacion.Copiar(s);
     return Datos();
 }
 
 void TFSolicitud::RefreshView()
 {
     if (Datos()) {
-        _entidad.Mostrar(Datos()->ZOV);
-        _txtTipo->setText(Datos()->ZOV.Solicitud.Tipo);
+        MsgBar(QStringLiteral("Cargando datos del formulario de solicitud..."));
+        TDatosSolicitud &s = Solicitud();
+        _entidad.Mostrar(s);
+        const int representantes = int(std::min<qsizetype>(s.Representantes.size(), kRepresentantes));
+        _representantes.Mostrar(s, representantes);
+        for (int fila = 1; fila <= representantes; ++fila)
+            MostrarCargo(fila, s.Representantes[fila - 1].Persona.Cargo);
+        NombreRepresentanteExit();
+        _apoderados.Mostrar(s, int(s.PersonasApoderadas.size()));
+        NombreAporderadoExit();
+        // The stored choices win over what the two rules above chose.
+        MostrarFirmas(s);
+        _notificacion.Mostrar(s);
+        _documentos.Mostrar(s);
+        _autorizacion.Mostrar(s);
+        MsgBar(QStringLiteral("Datos cargados correctamente"));
     }
     setEnabled(Datos() != nullptr);
     SetModified(false);
@@ -54,13 +408,79 @@ void TFSolicitud::RefreshView()
 QWidget *TFSolicitud::ValidateView()
 {
     SetMsgError({});
+    FormHide();
+    static const QList<TReglaCampos> kReglas = Reglas();
+    QWidget *campo = ValidarReglas(kReglas);
+    // The model takes the boxes as the rules left them (trimmed, rows emptied).
     GetZOV();
-    TAlignEdit *razonSocial = _entidad.Box(0);
-    razonSocial->setText(Cp1252::Trim(razonSocial->text()));
-    return _entidad.Validar();
+    return campo;
 }
 
-QString TFSolicitud::FieldMessage(const QWidget *field) const
+void TFSolicitud::MostrarCargo(int fila, const QString &cargo)
 {
-    return _entidad.Mensaje(field);
+    QComboBox *lista = Registro().Lista(Nombre("cmbR%1Cargo", fila));
+    int elemento = ElementoIgual(lista, cargo);
+    const int otro = lista->count() - 1;
+    if (elemento < 0)
+        elemento = otro;
+    lista->setCurrentIndex(elemento);
+    // A detail box that does not show this application's position is emptied,
+    // so no earlier application's text is copied back under "Otro".
+    PonerTexto(Registro().Campo(Nombre("txtR%1Cargo", fila)), elemento == otro ? cargo : QString());
+    CargoChange(fila);
+}
+
+void TFSolicitud::MostrarFirmas(const TDatosSolicitud &s)
+{
+    for (const TFirma &firma : kFirmas)
+        PonerMarca(Registro().Campo(QLatin1String(firma.radio)), s.*firma.flag);
+}
+
+void TFSolicitud::LimpiaCIFOnExit(QWidget *campo)
+{
+    auto *caja = qobject_cast<TAlignEdit *>(campo);
+    if (caja && !caja->text().isEmpty())
+        caja->setText(LimpiarCif(caja->text()));
+}
+
+void TFSolicitud::txtCPostalExit(QWidget *)
+{
+    Registro()
+        .Caja(QStringLiteral("txtProvincia"))
+        ->setText(DameProvincia(Registro().Texto(QStringLiteral("txtCPostal")).left(2)));
+}
+
+void TFSolicitud::NombreRepresentanteExit(QWidget *)
+{
+    const auto nombrado = [this](int fila) { return !EstaVacio(Registro().Texto(Nombre("txtR%1Nombre", fila))); };
+    AbrirFirmas("rbMancomunada", "rbSolidaria", nombrado(1) && (nombrado(2) || nombrado(3)));
+}
+
+void TFSolicitud::NombreAporderadoExit(QWidget *)
+{
+    const auto nombrado = [this](int fila) { return !EstaVacio(Registro().Texto(Nombre("txtP%1Nombre", fila))); };
+    AbrirFirmas("rbAPMancomunada", "rbAPSolidaria", nombrado(1) && nombrado(2));
+}
+
+void TFSolicitud::AbrirFirmas(const char *primera, const char *segunda, bool abrir)
+{
+    QAbstractButton *uno = Registro().Boton(QLatin1String(primera));
+    QAbstractButton *otro = Registro().Boton(QLatin1String(segunda));
+    uno->setEnabled(abrir);
+    otro->setEnabled(abrir);
+    if (!abrir) {
+        uno->setChecked(false);
+        otro->setChecked(false);
+    } else if (!uno->isChecked()) {
+        // The rule's choice is an edit, as a click on the radio is.
+        uno->setChecked(true);
+        SetModified(true);
+    }
+}
+
+void TFSolicitud::CargoChange(int fila)
+{
+    const bool otro = Cp1252::Trim(Registro().Texto(Nombre("cmbR%1Cargo", fila))) == QLatin1String(kOtro);
+    Registro().Campo(Nombre("txtR%1Cargo", fila))->setVisible(otro);
+    findChild<QLabel *>(Nombre("lblR%1Cargo", fila))->setVisible(otro);
 }

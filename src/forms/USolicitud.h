@@ -1,26 +1,61 @@
 // SPDX-License-Identifier: EUPL-1.2
 #pragma once
 
-// The application page (the application proper): for now the applying
-// entity's name and tax number and the request type, over the page contract.
+// The application page: the application proper — the applying entity's name
+// and tax number, up to three legal representatives, up to two persons
+// authorised to apply for grants, the signature arrangement of each group, the
+// address for notifications, the documents supplied and the consent to the
+// verification of identity data. It edits the `Solicitud` part of the data
+// object.
 
-#include "CamposTexto.h"
 #include "PaginaBase.h"
+#include "Seccion.h"
 
 class TFSolicitud : public TPaginaBase<TPaginaCuestionario>
 {
     Q_OBJECT
 
 public:
-    explicit TFSolicitud(QWidget *parent = nullptr);
+    // The rows of representatives and of authorised persons the page shows.
+    static constexpr int kRepresentantes = 3;
+    static constexpr int kApoderados = 2;
 
+    explicit TFSolicitud(TPrompts &prompts, QWidget *parent = nullptr);
+
+    // Copies the page into `Solicitud`; Modified and Control stay as they are.
     TDatosRegistroZOV *GetZOV() override;
     void RefreshView() override;
+    // Trims the boxes as the rules go, and leaves the model holding the boxes'
+    // texts as they are afterwards.
     QWidget *ValidateView() override;
-    QString FieldMessage(const QWidget *field) const override;
+
+    // --- Handlers (bound by the page) -----------------------------------------
+    // Tidies a tax identifier that is not empty.
+    void LimpiaCIFOnExit(QWidget *campo);
+    // The province of the postal code's first two characters.
+    void txtCPostalExit(QWidget *campo);
+    // The signature pair of the representatives: open, with "FIRMA
+    // MANCOMUNADA" chosen, when row 1 and another row are named.
+    void NombreRepresentanteExit(QWidget *campo = nullptr);
+    // The signature pair of the authorised persons: open when both are named.
+    void NombreAporderadoExit(QWidget *campo = nullptr);
+    // Shows the position detail of representative row `fila` (1 to 3) exactly
+    // while its list shows "Otro".
+    void CargoChange(int fila);
 
 private:
-    TTablaCampos<TDatosZOV> _entidad;
-    // The request type comes from the file and goes back unchanged: shown only.
-    TAlignEdit *_txtTipo;
+    using TSeccionSolicitud = TSeccion<TFSolicitud, TDatosSolicitud>;
+
+    TDatosSolicitud &Solicitud() const { return Datos()->ZOV.Solicitud; }
+    void MostrarCargo(int fila, const QString &cargo);
+    void MostrarFirmas(const TDatosSolicitud &s);
+    // Opens a signature pair with its first radio chosen, or closes it clear.
+    void AbrirFirmas(const char *primera, const char *segunda, bool abrir);
+
+    TSeccionSolicitud _entidad;
+    TSeccionSolicitud _representantes;
+    TSeccionSolicitud _apoderados;
+    TSeccionSolicitud _notificacion;
+    TSeccionSolicitud _documentos;
+    TSeccionSolicitud _autorizacion;
 };

@@ -4,6 +4,7 @@
 #include "PromptsQt.h"
 #include "Splash.h"
 #include "UAcercaDe.h"
+#include "UAuxiliar.h"
 #include "UGestionSolicitudes.h"
 #include "UParticipantes.h"
 #include "UPrincipal.h"
@@ -36,15 +37,18 @@ TVentanasPrograma CrearVentanas(TPrompts &prompts, const std::function<void(int)
     v.FTipoSolicitud = new TFTipoSolicitud(principal);
     avanzar(4);
     // The printed form of each page is created after it, when it exists.
-    v.FSolicitud = new TFSolicitud(principal->PanelPaginas());
+    v.FSolicitud = new TFSolicitud(prompts, principal->PanelPaginas());
     avanzar(6);
-    v.FSolicitante = new TFSolicitante(principal->PanelPaginas());
+    v.FSolicitante = new TFSolicitante(prompts, principal->PanelPaginas());
     avanzar(8);
     v.FMiembros = new TFMiembros(prompts, principal->PanelPaginas());
     avanzar(10);
     v.FSolicitudes = new TFSolicitudes(prompts, principal);
     principal->SetVentanas({v.FSolicitud, v.FSolicitante, v.FMiembros, v.FSolicitudes, v.FAcercaDe});
     principal->SetFormData();
+    // The pages wrote their loading messages when they took the empty data
+    // object; nothing has been loaded yet.
+    MsgBar(QStringLiteral("Aplicación iniciada."));
     return v;
 }
 

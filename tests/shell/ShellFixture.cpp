@@ -48,14 +48,18 @@ TScriptedPrompts::TShownMessage ErrorBox(const QString &text)
 
 TDatosZOV Aplicacion(const TEjemplo &e)
 {
+    // The example application passes every questionnaire check: the cases
+    // change only what they are about.
     TDatosRegistroZOV datos;
+    datos.ReadFromXMLFile(QStringLiteral(TELVO_EXAMPLE_XML));
     TDatosZOV zov = datos.ZOV;
     zov.Solicitud.Entidad = {e.razonSocial, e.cif};
-    zov.Solicitante.Entidad = {e.solicitante, QString()};
+    zov.Solicitante.Entidad.RazonSocial = e.solicitante;
+    const TDatosMiembros ejemplos = zov.Miembros;
+    zov.Miembros.clear();
     for (const QString &nombre : e.miembros) {
-        TDatosMiembro m;
+        TDatosMiembro m = ejemplos.at(zov.Miembros.size() % ejemplos.size());
         m.Miembro.RazonSocial = nombre;
-        m.ProductosLineas.resize(3);
         zov.Miembros.append(m);
     }
     return zov;

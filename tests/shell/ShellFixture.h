@@ -36,7 +36,8 @@ TScriptedPrompts::TShownMessage ErrorBox(const QString &text);
 // A valid entity identifier.
 inline const QString kCIF = QStringLiteral("B12345674");
 
-// An application: name, identifier, applicant and members by name.
+// An application: the example application (complete and valid) under this
+// name, identifier, applicant's name and members' names.
 struct TEjemplo
 {
     QString razonSocial;

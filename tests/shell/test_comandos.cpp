@@ -283,13 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {QStringLiteral("ACME"), kCIF, QStringLiteral("GESTORA"), {QStringLiteral("SOCIO"), {}}},
                    {Warning(QStringLiteral("La razón social del miembro es un dato requerido."))},
                    "tbMiembros",
-                   "txtRazonSocial"},
-        TCasoCheck{
-            "sinCIF",
-            {QStringLiteral("ACME"), {}, QStringLiteral("GESTORA"), {QStringLiteral("SOCIO")}},
-            {Information(QStringLiteral("No hay solicitud o no se han introducido los datos mínimos necesarios."))},
-            "tbSolicitud",
-            nullptr}),
+                   "txtRazonSocial"}),
     [](const ::testing::TestParamInfo<TCasoCheck> &info) { return std::string(info.param.caso); });
 
 TEST_F(ShellTest, ABoxWithoutAMessageOfItsOwnGetsThePagesGenericText)

@@ -214,6 +214,7 @@ TEST_F(ShellTest, ImportingNoMembersIntoAnApplicationWithoutMembersDoesNothing)
     CargarEjemplo({QStringLiteral("ACME"), kCIF, {}, {}});
     const QString fichero = Temporal(QStringLiteral("vacia.ZOV"));
     EscribirFichero(fichero, {QStringLiteral("VACIA"), {}, {}, {}});
+    TakeStatus();
     _prompts.AnswerFile(fichero);
     Click("tbMemberImport");
     _prompts.TakeFileRequests();

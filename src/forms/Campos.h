@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: EUPL-1.2
+#pragma once
+
+// The description of a field of a questionnaire page: what widget it is, its
+// name, label and limits, its key filter and exit handler, the model field it
+// edits and the message shown when validation stops at it. A page lists its
+// fields in tables of these, in display order; the sections (Seccion.h) build
+// the widgets and copy between them and the model in one loop.
+//
+// Repeated fields are described once: "%1" in a name stands for the number of
+// the repetition (1, 2, 3...), and the model accessor receives its index
+// (0, 1, 2...), so `txtR%1Nombre` with `Representantes[n].Persona.Nombre`
+// describes `txtR1Nombre` to `txtR3Nombre`.
+
+#include "AlignEdit.h"
+#include "Currency.h"
+
+#include <QtGlobal>
+
+#include <span>
+
+struct TFiltro;
+
+enum class TTipoCampo
+{
+    Texto,   // TAlignEdit: a text, or a number over a Currency or integer field
+    Casilla, // QCheckBox: a flag
+    Radio,   // QRadioButton: a flag; radios of one block exclude each other
+    Lista,   // QComboBox, pick-only: the text of the chosen item
+    Memo     // QPlainTextEdit: a text of several lines
+};
+
+// Where a field stands in a block laid out as a grid of label + field pairs:
+// row, pair column and how many pair columns it spans. In a block of repeated
+// rows or columns only `columna` counts (the field's place in its row).
+struct TPosicion
+{
+    int fila = 0;
+    int columna = 0;
+    int ancho = 1;
+};
+
+// What the widget of a field is and shows; independent of the model.
+struct TVistaCampo
+{
+    TTipoCampo tipo = TTipoCampo::Texto;
+    // objectName; "%1" is the repetition number.
+    const char *nombre = "";
+    // The label (the caption of a tick box or radio button). "" for none.
+    const char *etiqueta = "";
+    // The label's tooltip.
+    const char *ayuda = "";
+    // The most characters accepted; 0 for no limit.
+    int maxLength = 0;
+    bool upper = false;
+    TAlignEdit::TAlign alineacion = TAlignEdit::eaLeft;
+    // Read-only and greyed; the Tab key passes it by.
+    bool soloLectura = false;
+    // The key filter; nullptr for none.
+    const TFiltro *filtro = nullptr;
+    // The items of a list, in order.
+    std::span<const char *const> elementos = {};
+    // Shown when validation stops at the field and the rule has no message.
+    const char *mensaje = "";
+    // The text a box holds before the page first shows the model.
+    const char *textoInicial = "";
+    TPosicion pos = {};
+    // objectName of the label when the page needs it ("%1" as above); a
+    // label named here stands beside its field also in repeated rows.
+    const char *nombreEtiqueta = "";
+    // Width of a box or list in characters, when it is narrower than its cell.
+    int caracteres = 0;
+    // The caption of a tick box wraps over several lines.
+    bool ajustar = false;
+};
+
+// A field: its view, the model field it edits (at most one accessor set; none
+// for a field the page copies itself) and the page's exit handler.
+template <class P, class R> struct TCampo
+{
+    TVistaCampo v;
+    QString &(*texto)(R &, int) = nullptr;
+    bool &(*marca)(R &, int) = nullptr;
+    Currency &(*importe)(R &, int) = nullptr;
+    qint32 &(*entero)(R &, int) = nullptr;
+    // Runs when the user leaves the field, and when the page is hidden or
+    // validated while the field has the focus.
+    void (P::*alSalir)(QWidget *campo) = nullptr;
+};

@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: EUPL-1.2
+#include "GrupoCampos.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Labels longer than this wrap instead of widening their column.
+constexpr int kEtiquetaLarga = 28;
+
+QString Utf8(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+bool EsMarca(TTipoCampo tipo)
+{
+    return tipo == TTipoCampo::Casilla || tipo == TTipoCampo::Radio;
+}
+
+// The width a box needs for `caracteres` characters of digits or capitals.
+int AnchoPara(const QWidget *caja, int caracteres)
+{
+    return caja->fontMetrics().horizontalAdvance(QString(caracteres, u'0')) + 16;
+}
+
+// A short box (a tax number, a date, a postal code) is no wider than its text.
+void LimitarAncho(QWidget *caja, const TVistaCampo &v)
+{
+    const int caracteres = v.caracteres > 0 ? v.caracteres : (v.maxLength > 0 && v.maxLength <= 25 ? v.maxLength : 0);
+    if (caracteres > 0)
+        caja->setMaximumWidth(AnchoPara(caja, caracteres + 1));
+}
+
+bool AnchoLimitado(const TVistaCampo &v)
+{
+    if (v.ajustar)
+        return false;
+    return EsMarca(v.tipo) || v.caracteres > 0 || (v.maxLength > 0 && v.maxLength <= 25);
+}
+
+TAlignEdit *CrearCaja(const TVistaCampo &v, QWidget *padre)
+{
+    auto *caja = new TAlignEdit(padre);
+    if (v.maxLength > 0)
+        caja->setMaxLength(v.maxLength);
+    caja->SetUpperCase(v.upper);
+    caja->SetAlignment(v.alineacion);
+    caja->setText(Utf8(v.textoInicial));
+    if (v.soloLectura) {
+        // Read-only and greyed; a click may still select its text to copy it.
+        caja->setReadOnly(true);
+        caja->setFocusPolicy(Qt::ClickFocus);
+        QPalette gris = caja->palette();
+        gris.setColor(QPalette::Base, gris.color(QPalette::Window));
+        caja->setPalette(gris);
+    }
+    LimitarAncho(caja, v);
+    return caja;
+}
+
+QComboBox *CrearLista(const TVistaCampo &v, QWidget *padre)
+{
+    auto *lista = new QComboBox(padre);
+    for (const char *elemento : v.elementos)
+        lista->addItem(Utf8(elemento));
+    lista->setCurrentIndex(-1);
+    lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    lista->setMinimumContentsLength(v.caracteres > 0 ? v.caracteres : 12);
+    return lista;
+}
+
+QPlainTextEdit *CrearMemo(const TVistaCampo &v, QWidget *padre)
+{
+    auto *memo = new QPlainTextEdit(padre);
+    memo->setTabChangesFocus(true);
+    if (v.maxLength > 0) {
+        // The memo has no length limit of its own: what goes past it is cut.
+        const int maximo = v.maxLength;
+        QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, maximo] {
+            if (memo->document()->characterCount() - 1 <= maximo)
+                return;
+            QTextCursor cursor = memo->textCursor();
+            cursor.movePosition(QTextCursor::End);
+            cursor.setPosition(maximo, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        });
+    }
+    return memo;
+}
+
+QLabel *CrearEtiqueta(const TVistaCampo &v, int numero, QWidget *campo, QWidget *padre)
+{
+    auto *etiqueta = new QLabel(Utf8(v.etiqueta), padre);
+    etiqueta->setBuddy(campo);
+    if (*v.ayuda)
+        etiqueta->setToolTip(Utf8(v.ayuda));
+    if (*v.nombreEtiqueta)
+        etiqueta->setObjectName(NombreRepetido(v.nombreEtiqueta, numero));
+    if (etiqueta->text().size() > kEtiquetaLarga)
+        etiqueta->setWordWrap(true);
+    return etiqueta;
+}
+
+// A click on a tick box's wrapped caption ticks it, as on its own caption.
+class TClicEnTexto : public QObject
+{
+public:
+    TClicEnTexto(QAbstractButton *boton, QLabel *texto) : QObject(texto), _boton(boton)
+    {
+        texto->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && _boton->isEnabled())
+            _boton->click();
+        return false;
+    }
+
+private:
+    QAbstractButton *_boton;
+};
+
+// A tick box whose long caption wraps: the box without text, and the caption
+// beside it as its buddy label.
+QWidget *CasillaAjustada(QAbstractButton *casilla, const QString &texto, QWidget *padre)
+{
+    auto *celda = new QWidget(padre);
+    auto *fila = new QHBoxLayout(celda);
+    fila->setContentsMargins(0, 0, 0, 0);
+    casilla->setParent(celda);
+    casilla->setText(QString());
+    casilla->setAccessibleName(texto);
+    auto *etiqueta = new QLabel(texto, celda);
+    etiqueta->setWordWrap(true);
+    etiqueta->setBuddy(casilla);
+    new TClicEnTexto(casilla, etiqueta);
+    fila->addWidget(casilla, 0, Qt::AlignTop);
+    fila->addWidget(etiqueta, 1);
+    return celda;
+}
+
+} // namespace
+
+QString NombreRepetido(const char *patron, int numero)
+{
+    const QString nombre = QString::fromLatin1(patron);
+    return nombre.contains(u"%1") ? nombre.arg(numero) : nombre;
+}
+
+QWidget *CrearCampo(const TVistaCampo &v, int numero, QWidget *padre)
+{
+    QWidget *campo = nullptr;
+    switch (v.tipo) {
+    case TTipoCampo::Texto:
+        campo = CrearCaja(v, padre);
+        break;
+    case TTipoCampo::Casilla:
+        campo = new QCheckBox(Utf8(v.etiqueta), padre);
+        break;
+    case TTipoCampo::Radio: {
+        auto *radio = new QRadioButton(Utf8(v.etiqueta), padre);
+        // The page decides which radio excludes which; both may be clear.
+        radio->setAutoExclusive(false);
+        campo = radio;
+        break;
+    }
+    case TTipoCampo::Lista:
+        campo = CrearLista(v, padre);
+        break;
+    case TTipoCampo::Memo:
+        campo = CrearMemo(v, padre);
+        break;
+    }
+    campo->setObjectName(NombreRepetido(v.nombre, numero));
+    if (EsMarca(v.tipo) && *v.ayuda)
+        campo->setToolTip(Utf8(v.ayuda));
+    return campo;
+}
+
+TGrupoCampos::TGrupoCampos(QVBoxLayout *contenido, const QString &titulo)
+    : _grupo(new QGroupBox(titulo, contenido->parentWidget())), _capas(new QVBoxLayout(_grupo))
+{
+    _grupo->setFlat(titulo.isEmpty());
+    contenido->addWidget(_grupo);
+}
+
+QGridLayout *TGrupoCampos::NuevaRejilla()
+{
+    auto *rejilla = new QGridLayout;
+    rejilla->setHorizontalSpacing(8);
+    rejilla->setVerticalSpacing(6);
+    _capas->addLayout(rejilla);
+    return rejilla;
+}
+
+QList<TGrupoCampos::TCreado> TGrupoCampos::Rejilla(std::span<const TVistaCampo *const> vistas)
+{
+    QGridLayout *rejilla = NuevaRejilla();
+    QList<TCreado> creados;
+    bool estira = false;
+    int ultimaColumna = 0;
+    for (int i = 0; i < int(vistas.size()); ++i) {
+        const TVistaCampo &v = *vistas[i];
+        QWidget *campo = CrearCampo(v, 1, _grupo);
+        const int columna = 2 * v.pos.columna;
+        if (EsMarca(v.tipo) || !*v.etiqueta) {
+            QWidget *celda = v.ajustar ? CasillaAjustada(qobject_cast<QAbstractButton *>(campo),
+                                                         QString::fromUtf8(v.etiqueta), _grupo)
+                                       : campo;
+            rejilla->addWidget(celda, v.pos.fila, EsMarca(v.tipo) ? columna : columna + 1, 1,
+                               EsMarca(v.tipo) ? 2 * v.pos.ancho : 2 * v.pos.ancho - 1);
+        } else {
+            QLabel *etiqueta = CrearEtiqueta(v, 1, campo, _grupo);
+            etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            rejilla->addWidget(etiqueta, v.pos.fila, columna);
+            rejilla->addWidget(campo, v.pos.fila, columna + 1, 1, 2 * v.pos.ancho - 1);
+        }
+        if (!AnchoLimitado(v)) {
+            rejilla->setColumnStretch(EsMarca(v.tipo) ? columna : columna + 1, 1);
+            estira = true;
+        }
+        ultimaColumna = std::max(ultimaColumna, columna + 2 * v.pos.ancho);
+        creados.append({campo, i, 0});
+    }
+    // Fields of fixed width keep to the left, side by side.
+    if (!estira)
+        rejilla->setColumnStretch(ultimaColumna, 1);
+    return creados;
+}
+
+QList<TGrupoCampos::TCreado> TGrupoCampos::Filas(std::span<const TVistaCampo *const> vistas, int veces)
+{
+    QGridLayout *rejilla = NuevaRejilla();
+    QList<QLabel *> cabeceras;
+    for (int i = 0; i < int(vistas.size()); ++i) {
+        const TVistaCampo &v = *vistas[i];
+        // A field whose label stands beside it in every row heads no column.
+        auto *cabecera = new QLabel(*v.nombreEtiqueta ? QString() : Utf8(v.etiqueta), _grupo);
+        cabecera->setWordWrap(true);
+        cabecera->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        if (*v.ayuda)
+            cabecera->setToolTip(Utf8(v.ayuda));
+        rejilla->addWidget(cabecera, 0, i + 1);
+        rejilla->setColumnStretch(i + 1, AnchoLimitado(v) ? 0 : 1);
+        cabeceras.append(cabecera);
+    }
+    QList<TCreado> creados;
+    for (int n = 0; n < veces; ++n) {
+        auto *numero = new QLabel(QString::number(n + 1), _grupo);
+        numero->setAlignment(Qt::AlignCenter);
+        rejilla->addWidget(numero, n + 1, 0);
+        for (int i = 0; i < int(vistas.size()); ++i) {
+            const TVistaCampo &v = *vistas[i];
+            QWidget *campo = nullptr;
+            if (*v.nombreEtiqueta) {
+                auto *celda = new QWidget(_grupo);
+                auto *fila = new QHBoxLayout(celda);
+                fila->setContentsMargins(0, 0, 0, 0);
+                QLabel *etiqueta = CrearEtiqueta(v, n + 1, nullptr, celda);
+                campo = CrearCampo(v, n + 1, celda);
+                etiqueta->setBuddy(campo);
+                fila->addWidget(etiqueta);
+                fila->addWidget(campo, 1);
+                rejilla->addWidget(celda, n + 1, i + 1);
+            } else {
+                campo = CrearCampo(v, n + 1, _grupo);
+                rejilla->addWidget(campo, n + 1, i + 1);
+                // The column heading names the first row's field; the others
+                // carry the heading and their number for screen readers.
+                if (n == 0)
+                    cabeceras[i]->setBuddy(campo);
+                else
+                    campo->setAccessibleName(QStringLiteral("%1 %2").arg(Utf8(v.etiqueta)).arg(n + 1));
+            }
+            creados.append({campo, i, n});
+        }
+    }
+    return creados;
+}
+
+QLabel *TGrupoCampos::Nota(const QString &texto)
+{
+    auto *nota = new QLabel(texto, _grupo);
+    nota->setWordWrap(true);
+    QPalette gris = nota->palette();
+    gris.setColor(QPalette::WindowText, QColor(0x6b, 0x6b, 0x6b));
+    nota->setPalette(gris);
+    _capas->addWidget(nota);
+    return nota;
+}

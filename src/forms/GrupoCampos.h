@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: EUPL-1.2
+#pragma once
+
+// The widgets of one section of a page: a framed group whose blocks of fields
+// are built from field descriptions. Widgets are created in display order, so
+// the Tab key follows the order of the tables; every label is its field's
+// buddy.
+
+#include "Campos.h"
+
+#include <QList>
+#include <QString>
+
+#include <span>
+
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QVBoxLayout;
+class QWidget;
+
+// The objectName of repetition `numero` of a name with "%1" in it.
+QString NombreRepetido(const char *patron, int numero);
+
+// Creates the widget a description asks for, named for repetition `numero`.
+QWidget *CrearCampo(const TVistaCampo &v, int numero, QWidget *padre);
+
+class TGrupoCampos
+{
+public:
+    // One widget built for a field: the index of its description and its
+    // repetition index (0 for a field that is not repeated).
+    struct TCreado
+    {
+        QWidget *widget;
+        int campo;
+        int indice;
+    };
+
+    // A framed group titled `titulo`, added at the end of `contenido`.
+    TGrupoCampos(QVBoxLayout *contenido, const QString &titulo);
+
+    QGroupBox *Grupo() const { return _grupo; }
+    QVBoxLayout *Capas() const { return _capas; }
+
+    // A block laid out as a grid of label + field pairs at the fields'
+    // positions; tick boxes and radio buttons carry their caption.
+    QList<TCreado> Rejilla(std::span<const TVistaCampo *const> vistas);
+    // A block of `veces` rows of the same fields: the labels head the columns,
+    // the rows are numbered 1, 2, 3...
+    QList<TCreado> Filas(std::span<const TVistaCampo *const> vistas, int veces);
+    // A grey note under what the group holds so far.
+    QLabel *Nota(const QString &texto);
+
+private:
+    QGridLayout *NuevaRejilla();
+
+    QGroupBox *_grupo;
+    QVBoxLayout *_capas;
+};

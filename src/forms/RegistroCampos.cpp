@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: EUPL-1.2
+#include "RegistroCampos.h"
+
+#include "AlignEdit.h"
+#include "Cp1252.h"
+#include "Prompts.h"
+#include "ValoresCampo.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+
+TRegistroCampos::TRegistroCampos(TPrompts &prompts, std::function<void()> alModificar, QObject *parent)
+    : QObject(parent), _prompts(prompts), _alModificar(std::move(alModificar)),
+      _teclas(new TManejadorTeclas(prompts, _alModificar, this))
+{
+    connect(qApp, &QApplication::focusChanged, this, &TRegistroCampos::FocoCambiado);
+}
+
+void TRegistroCampos::Registrar(QWidget *campo, const QString &mensaje)
+{
+    _campos.insert(campo->objectName(), campo);
+    if (!mensaje.isEmpty())
+        _mensajes.insert(campo, mensaje);
+}
+
+void TRegistroCampos::AlSalir(QWidget *campo, std::function<void()> handler)
+{
+    _salidas.insert(campo, std::move(handler));
+}
+
+TAlignEdit *TRegistroCampos::Caja(const QString &nombre) const
+{
+    return qobject_cast<TAlignEdit *>(Campo(nombre));
+}
+
+QComboBox *TRegistroCampos::Lista(const QString &nombre) const
+{
+    return qobject_cast<QComboBox *>(Campo(nombre));
+}
+
+QAbstractButton *TRegistroCampos::Boton(const QString &nombre) const
+{
+    return qobject_cast<QAbstractButton *>(Campo(nombre));
+}
+
+void TRegistroCampos::SalirDelEnfocado()
+{
+    QWidget *enfocado = QApplication::focusWidget();
+    if (enfocado && _salidas.contains(enfocado))
+        Salir(enfocado);
+}
+
+bool TRegistroCampos::Guardado(const std::function<void()> &accion) const
+{
+    return RunGuarded(_prompts, accion);
+}
+
+std::function<void()> TRegistroCampos::Protegido(std::function<void()> accion) const
+{
+    return [this, accion = std::move(accion)] { Guardado(accion); };
+}
+
+QString TRegistroCampos::Texto(const QString &nombre) const
+{
+    return TextoCampo(Campo(nombre));
+}
+
+QString TRegistroCampos::Recortar(const QString &nombre) const
+{
+    const QString recortado = Cp1252::Trim(Texto(nombre));
+    if (TAlignEdit *caja = Caja(nombre); caja && caja->text() != recortado)
+        caja->setText(recortado);
+    return recortado;
+}
+
+void TRegistroCampos::Vaciar(const QString &nombre) const
+{
+    VaciarCampo(Campo(nombre));
+}
+
+bool TRegistroCampos::Marcado(const QString &nombre) const
+{
+    return ::Marcado(Campo(nombre));
+}
+
+void TRegistroCampos::FocoCambiado(QWidget *antes, QWidget *ahora)
+{
+    // Left for another widget of the same window; a dialog, another window or
+    // a page being hidden (its fields no longer visible) is no leaving.
+    if (!antes || !ahora || !_salidas.contains(antes) || !antes->isVisible() || antes->window() != ahora->window())
+        return;
+    Salir(antes);
+}
+
+void TRegistroCampos::Salir(QWidget *campo)
+{
+    if (_saliendo == campo)
+        return;
+    _saliendo = campo;
+    Guardado(_salidas.value(campo));
+    _saliendo = nullptr;
+}

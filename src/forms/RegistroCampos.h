@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: EUPL-1.2
+#pragma once
+
+// What a questionnaire page knows of its fields once they are built: each by
+// its name, its message, its key filter and its exit handler. Exit handlers run
+// when the user leaves a field for another widget of the same window (Tab,
+// Shift+Tab, the mouse, a shortcut) — not when a dialog or another window takes
+// the focus — and, for the field that has the focus, when the page is hidden or
+// validated. Every handler runs inside the command guard, so an error it raises
+// is shown in the program's error box and never reaches Qt.
+
+#include "FiltrosTeclado.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QAbstractButton;
+class QComboBox;
+class QWidget;
+class TAlignEdit;
+class TPrompts;
+
+class TRegistroCampos : public QObject
+{
+public:
+    // `alModificar` runs on every edit the key filters see.
+    TRegistroCampos(TPrompts &prompts, std::function<void()> alModificar, QObject *parent);
+
+    TPrompts &Prompts() const { return _prompts; }
+
+    // Registers a field under its objectName with its message ("" for none).
+    void Registrar(QWidget *campo, const QString &mensaje);
+    void InstalarFiltro(QWidget *campo, const TFiltro &filtro) { _teclas->Instalar(campo, filtro); }
+    void AlSalir(QWidget *campo, std::function<void()> handler);
+    // What an edit of the user does: marks the page modified.
+    void MarcarModificado() const { _alModificar(); }
+
+    // The field of that name; nullptr when the page has none.
+    QWidget *Campo(const QString &nombre) const { return _campos.value(nombre); }
+    TAlignEdit *Caja(const QString &nombre) const;
+    QComboBox *Lista(const QString &nombre) const;
+    QAbstractButton *Boton(const QString &nombre) const;
+    // The message of a field; empty for a field without one.
+    QString Mensaje(const QWidget *campo) const { return _mensajes.value(campo); }
+
+    // Runs the exit handler of the field that has the focus, if it has one:
+    // what hiding or validating the page does before copying it.
+    void SalirDelEnfocado();
+
+    // Runs `accion` inside the command guard; false when it raised an error.
+    bool Guardado(const std::function<void()> &accion) const;
+    // A slot that runs `accion` inside the command guard.
+    std::function<void()> Protegido(std::function<void()> accion) const;
+
+    // --- Boxes by name, for the validation rules --------------------------
+    // The text of a field.
+    QString Texto(const QString &nombre) const;
+    // Removes leading and trailing blanks and control characters from a box,
+    // writes the result back and returns it.
+    QString Recortar(const QString &nombre) const;
+    void Vaciar(const QString &nombre) const;
+    bool Marcado(const QString &nombre) const;
+
+private:
+    void FocoCambiado(QWidget *antes, QWidget *ahora);
+    void Salir(QWidget *campo);
+
+    TPrompts &_prompts;
+    std::function<void()> _alModificar;
+    TManejadorTeclas *_teclas;
+    QHash<QString, QWidget *> _campos;
+    QHash<const QWidget *, QString> _mensajes;
+    QHash<const QWidget *, std::function<void()>> _salidas;
+    // The field whose exit handler is running: a dialog it opens moves the
+    // focus, which must not run the handler again.
+    QPointer<QWidget> _saliendo;
+};
