@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: EUPL-1.2
+#include "PaginaFixture.h"
+
+#include "UAuxiliar.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const TScriptedPrompts::TShownMessage &m, std::ostream *os)
+{
+    *os << "{kind " << int(m.kind) << ", buttons " << int(m.buttons) << ", \"" << m.title.toStdString() << "\", \""
+        << m.text.toStdString() << "\"}";
+}
+
+TScriptedPrompts::TShownMessage Aviso(const QString &text)
+{
+    return {TMsgKind::Warning, TMsgButtons::Ok, TPrompts::KindTitle(TMsgKind::Warning), text};
+}
+
+TScriptedPrompts::TShownMessage Informacion(const QString &text)
+{
+    return {TMsgKind::Information, TMsgButtons::Ok, TPrompts::KindTitle(TMsgKind::Information), text};
+}
+
+TDatosZOV Ejemplo()
+{
+    TDatosRegistroZOV datos;
+    datos.ReadFromXMLFile(QStringLiteral(TELVO_EXAMPLE_XML));
+    return datos.ZOV;
+}
+
+void PaginaTestBase::SetUp()
+{
+    _prompts.OnUnexpected = [](const QString &question) { ADD_FAILURE() << question.toStdString(); };
+    SetMsgBarSink([this](const QString &text) { _status.append(text); });
+    _ventana = std::make_unique<QWidget>();
+    _ventana->resize(1280, 760);
+}
+
+void PaginaTestBase::TearDown()
+{
+    EXPECT_TRUE(_prompts.AllAnswersUsed()) << "answers left unused";
+    const QList<TScriptedPrompts::TShownMessage> sobrantes = _prompts.TakeMessages();
+    EXPECT_TRUE(sobrantes.isEmpty()) << "unchecked boxes, first: " << ::testing::PrintToString(sobrantes.value(0));
+    EXPECT_TRUE(_prompts.NothingUntaken()) << "unchecked prompts";
+    SetMsgBarSink({});
+    _ventana.reset();
+}
+
+void PaginaTestBase::Alojar(QWidget *pagina)
+{
+    _pagina = pagina;
+    auto *layout = new QVBoxLayout(_ventana.get());
+    layout->addWidget(pagina);
+    _ventana->show();
+    pagina->show();
+    _ventana->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(_ventana.get()));
+}
+
+QWidget *PaginaTestBase::Widget(const QString &name) const
+{
+    auto *w = _pagina->findChild<QWidget *>(name);
+    EXPECT_NE(w, nullptr) << name.toStdString();
+    return w;
+}
+
+TAlignEdit *PaginaTestBase::Caja(const QString &name) const
+{
+    return qobject_cast<TAlignEdit *>(Widget(name));
+}
+
+QComboBox *PaginaTestBase::Lista(const QString &name) const
+{
+    return qobject_cast<QComboBox *>(Widget(name));
+}
+
+QAbstractButton *PaginaTestBase::Boton(const QString &name) const
+{
+    return qobject_cast<QAbstractButton *>(Widget(name));
+}
+
+QString PaginaTestBase::Texto(const QString &name) const
+{
+    QWidget *w = Widget(name);
+    if (auto *lista = qobject_cast<QComboBox *>(w))
+        return lista->currentIndex() < 0 ? QString() : lista->currentText();
+    if (auto *caja = qobject_cast<QLineEdit *>(w))
+        return caja->text();
+    return w ? w->property("plainText").toString() : QString();
+}
+
+void PaginaTestBase::Enfocar(const QString &name)
+{
+    QWidget *w = Widget(name);
+    ASSERT_TRUE(w->isEnabled() && w->isVisible()) << name.toStdString() << " cannot take the focus";
+    w->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(w->hasFocus());
+}
+
+void PaginaTestBase::Teclear(const QString &name, const QString &text)
+{
+    Enfocar(name);
+    if (auto *caja = qobject_cast<QLineEdit *>(Widget(name)))
+        caja->end(false);
+    QTest::keyClicks(Widget(name), text);
+}
+
+void PaginaTestBase::Escribir(const QString &name, const QString &text)
+{
+    Enfocar(name);
+    Caja(name)->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(Widget(name), Qt::Key_Delete);
+    else
+        QTest::keyClicks(Widget(name), text);
+}
+
+void PaginaTestBase::Pegar(const QString &name, const QString &text)
+{
+    Enfocar(name);
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(Widget(name), Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+void PaginaTestBase::Tabular()
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+QString PaginaTestBase::Enfocado() const
+{
+    QWidget *w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+}
+
+void PaginaTestBase::Elegir(const QString &name, const QString &item)
+{
+    QComboBox *lista = Lista(name);
+    const int i = lista->findText(item, Qt::MatchExactly);
+    ASSERT_GE(i, 0) << item.toStdString();
+    lista->setCurrentIndex(i);
+    emit lista->activated(i);
+}
