@@ -5,7 +5,8 @@
 // three pages (application, applicant, members). A page edits its part of the
 // one application-data object, which it holds without owning it.
 
-class QString;
+#include <QString>
+
 class QWidget;
 class TDatosRegistroZOV;
 
@@ -32,6 +33,13 @@ public:
     virtual QWidget *ValidateView() = 0;
     // The message of a field returned by ValidateView; empty when it has none.
     virtual QString FieldMessage(const QWidget *field) const = 0;
+    // What the page reports of its last check, stopped at `field`: the failed
+    // rule's own message, else the field's; empty when neither has one.
+    QString MensajeDeFallo(const QWidget *field) const
+    {
+        const QString propio = MsgError();
+        return propio.isEmpty() ? FieldMessage(field) : propio;
+    }
 
     // Edited since the last refresh or apply.
     virtual bool Modified() const = 0;

@@ -113,9 +113,7 @@ bool TFPrincipal::ValidarPagina(TPaginaCuestionario *pagina, QToolButton *boton,
     if (!campo)
         return true;
     MostrarPagina(boton);
-    QString mensaje = pagina->MsgError();
-    if (mensaje.isEmpty())
-        mensaje = pagina->FieldMessage(campo);
+    QString mensaje = pagina->MensajeDeFallo(campo);
     if (mensaje.isEmpty())
         mensaje = generico;
     MsgWarning(_prompts, mensaje);

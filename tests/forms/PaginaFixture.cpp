@@ -34,9 +34,13 @@ TScriptedPrompts::TShownMessage Informacion(const QString &text)
 
 TDatosZOV Ejemplo()
 {
-    TDatosRegistroZOV datos;
-    datos.ReadFromXMLFile(QStringLiteral(TELVO_EXAMPLE_XML));
-    return datos.ZOV;
+    // Read once: reading writes status messages, which a test may be recording.
+    static const TDatosZOV kEjemplo = [] {
+        TDatosRegistroZOV datos;
+        datos.ReadFromXMLFile(QStringLiteral(TELVO_EXAMPLE_XML));
+        return datos.ZOV;
+    }();
+    return kEjemplo;
 }
 
 void PaginaTestBase::SetUp()
@@ -108,12 +112,27 @@ void PaginaTestBase::Enfocar(const QString &name)
     QTRY_VERIFY(w->hasFocus());
 }
 
+namespace {
+
+// Types the text key by key; characters beyond ASCII go as the text of a key
+// the keyboard has no name for, as a layout's own letters (ñ, á) do.
+void Teclas(QWidget *w, const QString &text)
+{
+    for (QChar c : text) {
+        const char16_t u = c.toUpper().unicode();
+        const bool nombrada = (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9');
+        QTest::sendKeyEvent(QTest::Click, w, nombrada ? Qt::Key(u) : Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+} // namespace
+
 void PaginaTestBase::Teclear(const QString &name, const QString &text)
 {
     Enfocar(name);
     if (auto *caja = qobject_cast<QLineEdit *>(Widget(name)))
         caja->end(false);
-    QTest::keyClicks(Widget(name), text);
+    Teclas(Widget(name), text);
 }
 
 void PaginaTestBase::Escribir(const QString &name, const QString &text)
@@ -123,7 +142,7 @@ void PaginaTestBase::Escribir(const QString &name, const QString &text)
     if (text.isEmpty())
         QTest::keyClick(Widget(name), Qt::Key_Delete);
     else
-        QTest::keyClicks(Widget(name), text);
+        Teclas(Widget(name), text);
 }
 
 void PaginaTestBase::Pegar(const QString &name, const QString &text)
