@@ -45,53 +45,77 @@ const TCampoSolicitud kEntidad[] = {
      .alSalir = &TFSolicitud::LimpiaCIFOnExit},
 };
 
-// One row of representatives; row n edits Representantes[n - 1].
-const TCampoSolicitud kRepresentante[] = {
-    {.v = {.nombre = "txtR%1Nombre",
-           .etiqueta = "NOMBRE Y APELLIDOS",
-           .upper = true,
-           .filtro = &kCheckChanges,
-           .mensaje = "Es necesario introducir al menos un representante legal."},
-     .texto = [](TDatosSolicitud &s, int n) -> QString & { return s.Representantes[n].Persona.Nombre; },
-     .alSalir = &TFSolicitud::NombreRepresentanteExit},
-    {.v = {.nombre = "txtR%1NIF",
-           .etiqueta = "NIF",
-           .ayuda = kAyudaNIF,
-           .maxLength = 10,
-           .upper = true,
-           .filtro = &kNIFKeyPress,
-           .mensaje = kMensajeNIF},
-     .texto = [](TDatosSolicitud &s, int n) -> QString & { return s.Representantes[n].Persona.NIF; },
-     .alSalir = &TFSolicitud::LimpiaCIFOnExit},
-    {.v = {.nombre = "dtpR%1Fecha",
-           .etiqueta = "ESCRITURA APODERAMIENTO: FECHA",
-           .ayuda = kAyudaFecha,
-           .maxLength = 10,
-           .upper = true,
-           .filtro = &kDateKeyPress,
-           .mensaje = kMensajeFecha},
-     .texto = [](TDatosSolicitud &s, int n) -> QString & { return s.Representantes[n].FechaApoderamiento; }},
-    {.v = {.nombre = "txtR%1Protocolo",
-           .etiqueta = "Nº DE PROTOCOLO",
-           .ayuda = kAyudaProtocolo,
-           .maxLength = 12,
-           .filtro = &kCheckChanges,
-           .mensaje = "Se debe indicar el Nº de Protocolo Notarial en el que aparece el representante."},
-     .texto = [](TDatosSolicitud &s, int n) -> QString & { return s.Representantes[n].Protocolo; }},
-    // The position: the list's item, or the detail box's text under "Otro"
-    // (copied by the page itself).
-    {.v = {.tipo = TTipoCampo::Lista,
-           .nombre = "cmbR%1Cargo",
-           .etiqueta = "CARGO DEL REPRESENTANTE",
-           .elementos = kCargos,
-           .caracteres = 14}},
-    {.v = {.nombre = "txtR%1Cargo",
-           .etiqueta = "DETALLAR CARGO",
-           .maxLength = 25,
-           .filtro = &kCheckChanges,
-           .nombreEtiqueta = "lblR%1Cargo",
-           .caracteres = 16}},
+// The names and messages of a row of people (representatives, authorised persons).
+struct TFilaPersona
+{
+    const char *nombre;
+    const char *nif;
+    const char *fecha;
+    const char *protocolo;
+    const char *mensajeNombre;
+    const char *mensajeProtocolo;
+    void (TFSolicitud::*salidaNombre)(QWidget *);
 };
+
+// The fields of a row of people: row n edits entry n - 1 of the list.
+template <QList<TRepresentante> TDatosSolicitud::*Lista> QList<TCampoSolicitud> FilaPersona(const TFilaPersona &f)
+{
+    return {
+        {.v = {.nombre = f.nombre,
+               .etiqueta = "NOMBRE Y APELLIDOS",
+               .upper = true,
+               .filtro = &kCheckChanges,
+               .mensaje = f.mensajeNombre},
+         .texto = [](TDatosSolicitud &s, int n) -> QString & { return (s.*Lista)[n].Persona.Nombre; },
+         .alSalir = f.salidaNombre},
+        {.v = {.nombre = f.nif,
+               .etiqueta = "NIF",
+               .ayuda = kAyudaNIF,
+               .maxLength = 10,
+               .upper = true,
+               .filtro = &kNIFKeyPress,
+               .mensaje = kMensajeNIF},
+         .texto = [](TDatosSolicitud &s, int n) -> QString & { return (s.*Lista)[n].Persona.NIF; },
+         .alSalir = &TFSolicitud::LimpiaCIFOnExit},
+        {.v = {.nombre = f.fecha,
+               .etiqueta = "ESCRITURA APODERAMIENTO: FECHA",
+               .ayuda = kAyudaFecha,
+               .maxLength = 10,
+               .upper = true,
+               .filtro = &kDateKeyPress,
+               .mensaje = kMensajeFecha},
+         .texto = [](TDatosSolicitud &s, int n) -> QString & { return (s.*Lista)[n].FechaApoderamiento; }},
+        {.v = {.nombre = f.protocolo,
+               .etiqueta = "Nº DE PROTOCOLO",
+               .ayuda = kAyudaProtocolo,
+               .maxLength = 12,
+               .filtro = &kCheckChanges,
+               .mensaje = f.mensajeProtocolo},
+         .texto = [](TDatosSolicitud &s, int n) -> QString & { return (s.*Lista)[n].Protocolo; }},
+    };
+}
+
+// A row of representatives: the person, then the position — the list's
+// item, or the detail box's text under "Otro" (copied by the page itself).
+const QList<TCampoSolicitud> kRepresentante =
+    FilaPersona<&TDatosSolicitud::Representantes>({"txtR%1Nombre", "txtR%1NIF", "dtpR%1Fecha", "txtR%1Protocolo",
+                                                   "Es necesario introducir al menos un representante legal.",
+                                                   "Se debe indicar el Nº de Protocolo Notarial en el que aparece el "
+                                                   "representante.",
+                                                   &TFSolicitud::NombreRepresentanteExit}) +
+    QList<TCampoSolicitud>{
+        {.v = {.tipo = TTipoCampo::Lista,
+               .nombre = "cmbR%1Cargo",
+               .etiqueta = "CARGO DEL REPRESENTANTE",
+               .elementos = kCargos,
+               .caracteres = 14}},
+        {.v = {.nombre = "txtR%1Cargo",
+               .etiqueta = "DETALLAR CARGO",
+               .maxLength = 25,
+               .filtro = &kCheckChanges,
+               .nombreEtiqueta = "lblR%1Cargo",
+               .caracteres = 16}},
+    };
 
 const TCampoSolicitud kFirmaRepresentantes[] = {
     {.v = {.tipo = TTipoCampo::Radio, .nombre = "rbMancomunada", .etiqueta = "FIRMA MANCOMUNADA"},
@@ -100,36 +124,11 @@ const TCampoSolicitud kFirmaRepresentantes[] = {
      .marca = [](TDatosSolicitud &s, int) -> bool & { return s.FirmaSolidaria; }},
 };
 
-// One row of authorised persons; row n edits PersonasApoderadas[n - 1].
-const TCampoSolicitud kApoderado[] = {
-    {.v = {.nombre = "txtP%1Nombre", .etiqueta = "NOMBRE Y APELLIDOS", .upper = true, .filtro = &kCheckChanges},
-     .texto = [](TDatosSolicitud &s, int n) -> QString & { return s.PersonasApoderadas[n].Persona.Nombre; },
-     .alSalir = &TFSolicitud::NombreAporderadoExit},
-    {.v = {.nombre = "txtP%1NIF",
-           .etiqueta = "NIF",
-           .ayuda = kAyudaNIF,
-           .maxLength = 10,
-           .upper = true,
-           .filtro = &kNIFKeyPress,
-           .mensaje = kMensajeNIF},
-     .texto = [](TDatosSolicitud &s, int n) -> QString & { return s.PersonasApoderadas[n].Persona.NIF; },
-     .alSalir = &TFSolicitud::LimpiaCIFOnExit},
-    {.v = {.nombre = "dtpP%1FechaApoderamiento",
-           .etiqueta = "ESCRITURA APODERAMIENTO: FECHA",
-           .ayuda = kAyudaFecha,
-           .maxLength = 10,
-           .upper = true,
-           .filtro = &kDateKeyPress,
-           .mensaje = kMensajeFecha},
-     .texto = [](TDatosSolicitud &s, int n) -> QString & { return s.PersonasApoderadas[n].FechaApoderamiento; }},
-    {.v = {.nombre = "txtP%1Protocolo",
-           .etiqueta = "Nº DE PROTOCOLO",
-           .ayuda = kAyudaProtocolo,
-           .maxLength = 12,
-           .filtro = &kCheckChanges,
-           .mensaje = "Se debe indicar el Nº de Protocolo Notarial en el que aparece el apoderado."},
-     .texto = [](TDatosSolicitud &s, int n) -> QString & { return s.PersonasApoderadas[n].Protocolo; }},
-};
+// A row of persons authorised to apply for grants.
+const QList<TCampoSolicitud> kApoderado = FilaPersona<&TDatosSolicitud::PersonasApoderadas>(
+    {"txtP%1Nombre", "txtP%1NIF", "dtpP%1FechaApoderamiento", "txtP%1Protocolo", "",
+     "Se debe indicar el Nº de Protocolo Notarial en el que aparece el apoderado.",
+     &TFSolicitud::NombreAporderadoExit});
 
 const TCampoSolicitud kFirmaApoderados[] = {
     {.v = {.tipo = TTipoCampo::Radio, .nombre = "rbAPMancomunada", .etiqueta = "FIRMA MANCOMUNADA"},
