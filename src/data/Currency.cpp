@@ -3,6 +3,7 @@
 
 #include "Regional.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -69,25 +70,25 @@ std::optional<DecimalText> Split(const QString &raw)
     return d;
 }
 
-// digits * 10^(shift) rounded half away from zero to an integer; nothing on overflow.
-std::optional<int64_t> ScaleDigits(const QString &digits, int shift)
+// digits * 10^(shift) rounded half away from zero to an integer; nothing when
+// it exceeds limit.
+std::optional<uint64_t> ScaleDigits(const QString &digits, int shift, uint64_t limit)
 {
-    constexpr auto kMax = std::numeric_limits<int64_t>::max();
-    int64_t value = 0;
+    uint64_t value = 0;
     const qsizetype kept = digits.size() + std::min(shift, 0);
     for (qsizetype i = 0; i < kept; ++i) {
-        const int digit = digits.at(i).unicode() - u'0';
-        if (value > (kMax - digit) / 10)
+        const unsigned digit = digits.at(i).unicode() - u'0';
+        if (value > (limit - digit) / 10)
             return std::nullopt;
         value = value * 10 + digit;
     }
     for (int i = 0; i < shift; ++i) {
-        if (value > kMax / 10)
+        if (value > limit / 10)
             return std::nullopt;
         value *= 10;
     }
     if (kept >= 0 && kept < digits.size() && digits.at(kept) >= u'5') {
-        if (value == kMax)
+        if (value == limit)
             return std::nullopt;
         ++value;
     }
@@ -101,10 +102,23 @@ std::optional<Currency> Currency::Parse(const QString &text)
     const std::optional<DecimalText> d = Split(text);
     if (!d)
         return std::nullopt;
-    const std::optional<int64_t> magnitude = ScaleDigits(d->digits, d->pointShift + kDecimals);
+    // A negative amount reaches one step further: the smallest one has no positive twin.
+    constexpr auto kMax = uint64_t(std::numeric_limits<int64_t>::max());
+    const std::optional<uint64_t> magnitude =
+        ScaleDigits(d->digits, d->pointShift + kDecimals, d->negative ? kMax + 1 : kMax);
     if (!magnitude)
         return std::nullopt;
-    return Currency::FromRaw(d->negative ? -*magnitude : *magnitude);
+    // Modulo 2^64, so that 2^63 negated is the smallest amount.
+    return Currency::FromRaw(int64_t(d->negative ? uint64_t(0) - *magnitude : *magnitude));
+}
+
+std::optional<bool> Currency::IsNonZeroNumber(const QString &text)
+{
+    // Upper case so that an exponent may be written "e" as well as "E".
+    const std::optional<DecimalText> d = Split(text.toUpper());
+    if (!d)
+        return std::nullopt;
+    return std::any_of(d->digits.cbegin(), d->digits.cend(), [](QChar c) { return c != u'0'; });
 }
 
 QString Currency::ToShortText() const

@@ -41,6 +41,11 @@ public:
     // decimals. No grouping. Nothing when the text is no number or out of range.
     static std::optional<Currency> Parse(const QString &text);
 
+    // Whether the text, read as Parse reads it but at any size and with the
+    // exponent written "E" or "e", is a number other than 0; nothing when it is
+    // no number. "0,00001" and "1e30" are numbers other than 0.
+    static std::optional<bool> IsNonZeroNumber(const QString &text);
+
 private:
     constexpr explicit Currency(int64_t raw) : _raw(raw) {}
     int64_t _raw = 0;

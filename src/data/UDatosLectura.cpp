@@ -124,8 +124,9 @@ bool TDatosRegistroZOV::ReadXMLBoolDef(TXmlNode argNodo, bool argDefecto)
     if (!argNodo)
         return argDefecto;
     const QString text = argNodo.Text();
-    if (const std::optional<Currency> number = Currency::Parse(text))
-        return !number->IsZero();
+    // Any number but 0 is true, however small or large: it need not fit an amount.
+    if (const std::optional<bool> nonZero = Currency::IsNonZeroNumber(text))
+        return *nonZero;
     if (text.compare(u"True", Qt::CaseInsensitive) == 0)
         return true;
     if (text.compare(u"False", Qt::CaseInsensitive) == 0)

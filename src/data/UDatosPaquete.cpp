@@ -16,6 +16,19 @@ constexpr std::pair<char16_t, char16_t> kPlainCapitals[] = {
     {u'Á', u'A'}, {u'É', u'E'}, {u'Í', u'I'}, {u'Ó', u'O'}, {u'Ú', u'U'},
 };
 
+// An entry name is a plain file name: a folder separator or a control
+// character in the applicant's name (an imported document may hold them) must
+// not make a path of it.
+QString PlainEntryName(const QString &name)
+{
+    QString plain = name;
+    for (QChar &c : plain) {
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
+            c = u'_';
+    }
+    return plain;
+}
+
 } // namespace
 
 QString TDatosRegistroZOV::EncodingFileName(const QString &filename)
@@ -30,7 +43,7 @@ bool TDatosRegistroZOV::SaveToZip(const QString &argFile, const QByteArray *tsPD
 {
     try {
         const QByteArray xml = BuildCheckedXml(kReparseFailed);
-        const QString name = ZOV.Solicitud.Entidad.RazonSocial;
+        const QString name = PlainEntryName(ZOV.Solicitud.Entidad.RazonSocial);
         TZipWriter zip;
         zip.Add(EncodingFileName(name + QStringLiteral(".xml")), xml);
         if (tsPDFMem)

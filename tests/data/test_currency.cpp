@@ -49,6 +49,10 @@ TEST(Currency, ParseAcceptsEitherSeparatorWhateverTheRegionalSetting)
         {"1.234,5", {}},        {"1e3", {}},              {"", {}},               {"-", {}},
         {"abc", {}},            {"12 5", {}},             {"922337203685477,5807", std::numeric_limits<int64_t>::max()},
         {"922337203685478", {}}, {"1E99999999", {}},      {"0E99999999", 0},      {"1E-99999999", 0},
+        // The smallest amount has no positive twin.
+        {"-922337203685477,5808", std::numeric_limits<int64_t>::min()},
+        {"-922337203685477,58075", std::numeric_limits<int64_t>::min()},
+        {"-922337203685477,5809", {}}, {"922337203685477,5808", {}},
     };
     for (const QChar decimal : {QChar(u','), QChar(u'.')}) {
         Regional::ScopedSeparators separators(decimal, decimal == u',' ? QChar(u'.') : QChar(u','));
@@ -65,7 +69,8 @@ TEST(Currency, ParseAcceptsEitherSeparatorWhateverTheRegionalSetting)
 TEST(Currency, WrittenTextReadsBackExactly)
 {
     Regional::ScopedSeparators comma(u',', u'.');
-    for (const int64_t raw : {int64_t(0), int64_t(1), int64_t(-9999), int64_t(123456789012345), int64_t(-5)})
+    for (const int64_t raw : {int64_t(0), int64_t(1), int64_t(-9999), int64_t(123456789012345), int64_t(-5),
+                              std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()})
         EXPECT_EQ(Currency::Parse(Currency::FromRaw(raw).ToShortText())->Raw(), raw);
 }
 

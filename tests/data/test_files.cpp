@@ -435,8 +435,17 @@ TEST(DataFiles, PrivateFilesAreTheUsersOnly)
         EXPECT_EQ((permissions & kOthers) == 0, c.ownerOnly);
     }
 
-    // The diagnostic file holds the deciphered application.
-    const QString file = GetDataPath() + QStringLiteral("ACME.ZOV");
-    EXPECT_EQ(ErrorOf([&] { datos.ReadDataFile(file, QStringLiteral("otra")); }), kNotADataFile);
-    EXPECT_EQ(QFileInfo(file + QStringLiteral(".err")).permissions() & kOthers, QFile::Permissions());
+    // The diagnostic file holds the deciphered application, wherever the
+    // damaged file lies (an import reads from anywhere), even where a
+    // readable one was left before.
+    for (const QString &file :
+         {GetDataPath() + QStringLiteral("ACME.ZOV"), elsewhere.filePath(QStringLiteral("ACME.ZOV"))}) {
+        SCOPED_TRACE(file.toStdString());
+        const QString diagnostic = file + QStringLiteral(".err");
+        ASSERT_TRUE(WriteFileBytes(diagnostic, "antes"));
+        ASSERT_TRUE(QFile::setPermissions(diagnostic, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+        EXPECT_EQ(ErrorOf([&] { datos.ReadDataFile(file, QStringLiteral("otra")); }), kNotADataFile);
+        EXPECT_NE(FileBytes(diagnostic), QByteArray("antes"));
+        EXPECT_EQ(QFileInfo(diagnostic).permissions() & kOthers, QFile::Permissions());
+    }
 }

@@ -106,6 +106,9 @@ TEST(Package, EntriesAreTheExportAndThePdfWithEveryHeaderField)
          "ANDU, S.L.",
          kUtf8Name},
         {u"camión", "cami\xC3\xB3n", kUtf8Name},
+        // Entry names are plain file names: no folder, no control character.
+        {u"../..\\evil", ".._.._evil", 0},
+        {u"TAB\tDEL\x7f", "TAB_DEL_", 0},
     };
     const QByteArray pdfs[] = {"%PDF-1.4\n%fin\n", QByteArray(), RandomBytes(200000)};
     QTemporaryDir dir;

@@ -7,6 +7,8 @@
 
 #include <QDate>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,6 +69,20 @@ TEST(XmlReader, NumbersWrittenWithEitherSeparatorReadAlike)
     }
 }
 
+TEST(XmlReader, TheExtremeAmountsReadBackAsThemselves)
+{
+    TDatosRegistroZOV writer;
+    writer.ZOV = FullApplication();
+    TActividad &actividad = writer.ZOV.Solicitante.ActividadPrincipal;
+    actividad.FacturacionSector = Currency::FromRaw(std::numeric_limits<int64_t>::min());
+    actividad.FacturacionPIB = Currency::FromRaw(std::numeric_limits<int64_t>::max());
+    writer.ParserZOVToXml();
+    TDatosRegistroZOV reader;
+    ASSERT_EQ(LoadXml(reader, writer.SerializedXml()), QString());
+    EXPECT_EQ(reader.ZOV.Solicitante.ActividadPrincipal.FacturacionSector, actividad.FacturacionSector);
+    EXPECT_EQ(reader.ZOV.Solicitante.ActividadPrincipal.FacturacionPIB, actividad.FacturacionPIB);
+}
+
 TEST(XmlReader, BooleanTexts)
 {
     struct Case
@@ -76,7 +92,10 @@ TEST(XmlReader, BooleanTexts)
     };
     const Case cases[] = {{"True", true},   {"true", true},  {"TRUE", true}, {"1", true},  {"-1", true},
                           {"0,5", true},    {"0", false},    {"False", false}, {"x", false}, {"", false},
-                          {"0.0", false}};
+                          {"0.0", false},
+                          // A number other than 0 is true whatever its size or form.
+                          {"0,00001", true}, {"1E20", true}, {"1e3", true}, {"99999999999999999999", true},
+                          {"-1E-30", true}, {"0e7", false}, {"-0,0000", false}, {"1e", false}};
     for (const Case &c : cases) {
         TDatosRegistroZOV datos;
         ASSERT_EQ(LoadXml(datos, Document(QByteArray("<FirmaSolidaria>") + c.text + "</FirmaSolidaria>")), QString());
