@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: EUPL-1.2
 // TELVO: the start-up lives in the shell (RegZOV).
 #include "RegZOV.h"
-#include "Regional.h"
 
 #include <QApplication>
 
@@ -9,6 +8,5 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("telvo"));
-    Regional::LoadFromSystemLocale();
     return RegZOV(app);
 }

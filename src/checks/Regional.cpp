@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: EUPL-1.2
 #include "Regional.h"
 
-#include <QLocale>
-
 namespace {
 
 struct Separators
@@ -11,17 +9,11 @@ struct Separators
     QChar thousands;
 };
 
-Separators FromSystemLocale()
-{
-    const QLocale system = QLocale::system();
-    const QString d = system.decimalPoint();
-    const QString g = system.groupSeparator();
-    return Separators{d.isEmpty() ? QChar(u',') : d.at(0), g.isEmpty() ? QChar(u'.') : g.at(0)};
-}
-
 Separators &Current()
 {
-    static Separators separators = FromSystemLocale();
+    // Never the machine's locale: an English or C one would write "0.35"
+    // where the registry expects "0,35".
+    static Separators separators{Regional::kDecimalEspanol, Regional::kMilesEspanol};
     return separators;
 }
 
@@ -42,11 +34,6 @@ QChar ThousandSeparator()
 void SetSeparators(QChar decimal, QChar thousands)
 {
     Current() = Separators{decimal, thousands};
-}
-
-void LoadFromSystemLocale()
-{
-    Current() = FromSystemLocale();
 }
 
 ScopedSeparators::ScopedSeparators(QChar decimal, QChar thousands)

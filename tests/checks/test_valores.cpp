@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 namespace {
 
 TEST(ControlRango, ClampsToTheLimits)
@@ -60,6 +62,25 @@ TEST(EsNumero, FollowsTheRegionalDecimalSeparator)
             EXPECT_EQ(EsNumero(texto), c.conPunto) << "decimal point: " << c.texto;
         }
     }
+}
+
+TEST(Regional, SeparatorsAreSpanishWhateverTheMachinesLocale)
+{
+    // The tests run under the C locale, whose numbers are written the English way.
+    ASSERT_EQ(QLocale::system().decimalPoint(), QStringLiteral("."));
+    const QLocale previo;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(Regional::DecimalSeparator(), QChar(u','));
+    EXPECT_EQ(Regional::ThousandSeparator(), QChar(u'.'));
+    EXPECT_TRUE(EsNumero(QStringLiteral("0,35")));
+    EXPECT_FALSE(EsNumero(QStringLiteral("0.35")));
+    {
+        // A test may set other ones for its duration.
+        const Regional::ScopedSeparators punto(u'.', u',');
+        EXPECT_EQ(Regional::DecimalSeparator(), QChar(u'.'));
+    }
+    EXPECT_EQ(Regional::DecimalSeparator(), QChar(u','));
+    QLocale::setDefault(previo);
 }
 
 TEST(EsNumero, SingleCharacterAcceptsExactlyTheDigits)

@@ -9,7 +9,6 @@
 // offscreen platform when no display is set.
 
 #include "RegZOV.h"
-#include "Regional.h"
 #include "ScriptedPrompts.h"
 #include "UParticipantes.h"
 #include "UPrincipal.h"
@@ -48,7 +47,6 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("telvo"));
-    Regional::LoadFromSystemLocale();
     const QStringList args = QApplication::arguments();
     const QString xml = args.value(1, QStringLiteral(TELVO_EXAMPLE_XML));
     const QString carpeta = args.value(2, QStringLiteral("capturas"));
