@@ -39,6 +39,7 @@ constexpr Cause kCauses[] = {
 constexpr std::pair<const char *, const char16_t *> kQtCauses[] = {
     {"Filename refers to a directory", u"es una carpeta"},
     {"file to open is a directory", u"es una carpeta"},
+    {"Unknown error", u"causa desconocida"},
 };
 
 QString SpanishCause(const QString &systemText)
@@ -63,6 +64,7 @@ constexpr char16_t kCannotCreate[] = u"No se puede crear el fichero «%1»: %2."
 constexpr char16_t kCannotWrite[] = u"No se puede escribir el fichero «%1»: %2.";
 constexpr char16_t kCannotReplace[] = u"No se puede guardar el fichero «%1»: %2.";
 constexpr char16_t kCannotRead[] = u"No se puede leer el fichero «%1»: %2.";
+constexpr char16_t kCannotRemove[] = u"No se puede borrar el fichero «%1»: %2.";
 
 constexpr qint64 kReadChunk = qint64(1) << 20;
 
@@ -130,6 +132,13 @@ QByteArray ReadWholeFile(const QString &fileName, qint64 maxSize)
     if (bytes.size() > maxSize)
         Fail(kCannotRead, fileName, tooLarge);
     return bytes;
+}
+
+void RemoveFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.remove())
+        Fail(kCannotRemove, fileName, file.errorString());
 }
 
 TFileAccess AccessFor(const QString &fileName, bool privateContent)

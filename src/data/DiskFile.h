@@ -46,6 +46,9 @@ void WriteAll(QIODevice &device, const QByteArray &bytes, const QString &fileNam
 // than maxSize bytes (then nothing is read).
 QByteArray ReadWholeFile(const QString &fileName, qint64 maxSize);
 
+// Deletes fileName; EFileError naming the file and the cause when it cannot.
+void RemoveFile(const QString &fileName);
+
 // OwnerOnly for private content (data files and their diagnostic files) and for
 // every file of the data folder; Default otherwise.
 TFileAccess AccessFor(const QString &fileName, bool privateContent);

@@ -32,6 +32,8 @@ QVBoxLayout *MontarPagina(QWidget *page, const QString &caption, const QString &
     scroll->setObjectName(QStringLiteral("scrbFields"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Not a Tab stop of its own: Tab goes from the last field to the first.
+    scroll->setFocusPolicy(Qt::NoFocus);
 
     // The content keeps a readable width and stays centred on wide screens.
     auto *lienzo = new QWidget;

@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -17,6 +19,25 @@ QWidget *DialogParent()
 {
     return QApplication::activeWindow();
 }
+
+// While a dialog runs; then gives the activation back to the window that had
+// it, so that the keyboard goes on where it was. Window managers do not all do
+// it themselves when a dialog closes, least of all after two nested ones.
+class TDevolverActivacion
+{
+public:
+    TDevolverActivacion() : _ventana(QApplication::activeWindow()) {}
+    ~TDevolverActivacion()
+    {
+        if (_ventana && _ventana->isVisible())
+            _ventana->activateWindow();
+    }
+    TDevolverActivacion(const TDevolverActivacion &) = delete;
+    TDevolverActivacion &operator=(const TDevolverActivacion &) = delete;
+
+private:
+    QPointer<QWidget> _ventana;
+};
 
 QMessageBox::Icon IconOf(TMsgKind kind)
 {
@@ -63,16 +84,56 @@ QList<TBoton> ButtonsOf(TMsgButtons buttons)
 
 } // namespace
 
-TMsgResult TQtPrompts::ShowMessage(TMsgKind kind, TMsgButtons buttons, const QString &title, const QString &text)
+QString TQtPrompts::TextoPartible(const QString &text)
 {
-    QMessageBox box(IconOf(kind), title, text, QMessageBox::NoButton, DialogParent());
+    // Longer than this, a word without blanks could be wider than the box.
+    constexpr qsizetype kLarga = 40;
+    constexpr QChar kPuedeCortar(0x200B); // zero-width space: a break, not a blank
+    static const QRegularExpression kPalabraLarga(QStringLiteral("\\S{%1,}").arg(kLarga + 1));
+    static const QString kTrasSeparador = QStringLiteral("/\\_-.");
+    QString partido;
+    qsizetype desde = 0;
+    for (auto it = kPalabraLarga.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch palabra = it.next();
+        partido += QStringView(text).sliced(desde, palabra.capturedStart() - desde);
+        desde = palabra.capturedEnd();
+        if (palabra.capturedView().contains(u"://")) {
+            partido += palabra.capturedView();
+            continue;
+        }
+        qsizetype tramo = 0;
+        for (const QChar c : palabra.capturedView()) {
+            partido += c;
+            if (kTrasSeparador.contains(c) || ++tramo == kLarga) {
+                partido += kPuedeCortar;
+                tramo = 0;
+            }
+        }
+    }
+    partido += QStringView(text).sliced(desde);
+    return partido;
+}
+
+std::unique_ptr<QMessageBox> TQtPrompts::CrearCaja(TMsgKind kind, TMsgButtons buttons, const QString &title,
+                                                   const QString &text, QWidget *parent)
+{
+    auto box = std::make_unique<QMessageBox>(IconOf(kind), title, TextoPartible(text), QMessageBox::NoButton, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     const QList<TBoton> botones = ButtonsOf(buttons);
     for (const TBoton &b : botones)
-        box.addButton(b.standard)->setText(QString::fromUtf8(b.texto));
-    box.setDefaultButton(botones.first().standard);
-    box.exec();
-    const auto pulsado = static_cast<QMessageBox::StandardButton>(box.standardButton(box.clickedButton()));
-    for (const TBoton &b : botones) {
+        box->addButton(b.standard)->setText(QString::fromUtf8(b.texto));
+    box->setDefaultButton(botones.first().standard);
+    return box;
+}
+
+TMsgResult TQtPrompts::ShowMessage(TMsgKind kind, TMsgButtons buttons, const QString &title, const QString &text)
+{
+    const TDevolverActivacion devolver;
+    const std::unique_ptr<QMessageBox> box = CrearCaja(kind, buttons, title, text, DialogParent());
+    box->exec();
+    const auto pulsado = static_cast<QMessageBox::StandardButton>(box->standardButton(box->clickedButton()));
+    for (const TBoton &b : ButtonsOf(buttons)) {
         if (b.standard == pulsado)
             return b.resultado;
     }
@@ -89,6 +150,7 @@ TMsgResult TQtPrompts::ShowMessage(TMsgKind kind, TMsgButtons buttons, const QSt
 
 std::optional<QString> TQtPrompts::InputText(const QString &title, const QString &prompt, const QString &defaultText)
 {
+    const TDevolverActivacion devolver;
     QInputDialog dialog(DialogParent());
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
@@ -122,6 +184,7 @@ std::optional<QString> TQtPrompts::AskFile(const TFileRequest &request)
 {
     const bool abrir = request.kind == TFileDialogKind::Open;
     QString &ultimo = abrir ? _lastOpen : _lastSave;
+    const TDevolverActivacion devolver;
     QFileDialog dialog(DialogParent(), request.title);
     dialog.setAcceptMode(abrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(abrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -149,5 +212,6 @@ bool TQtPrompts::OpenUrl(const QUrl &url)
 
 int TQtPrompts::RunModal(QDialog &dialog)
 {
+    const TDevolverActivacion devolver;
     return dialog.exec();
 }

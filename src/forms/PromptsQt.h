@@ -6,6 +6,11 @@
 
 #include "Prompts.h"
 
+#include <memory>
+
+class QMessageBox;
+class QWidget;
+
 class TQtPrompts : public TPrompts
 {
 public:
@@ -18,6 +23,15 @@ public:
     // the description is shown as written, the mask matches without regard to
     // case ("*.ZOV" also finds "acme.zov").
     static QString QtFilter(const QString &filter);
+
+    // The box ShowMessage runs: its text selectable, so that it can be copied
+    // (an address, a message to pass on), and wrapped inside the box.
+    static std::unique_ptr<QMessageBox> CrearCaja(TMsgKind kind, TMsgButtons buttons, const QString &title,
+                                                  const QString &text, QWidget *parent = nullptr);
+    // The text as a box shows it: a long word without blanks (a file's path)
+    // gets places where the line may break, so that it wraps instead of being
+    // cut off. Web addresses stay whole, so that they can be copied.
+    static QString TextoPartible(const QString &text);
 
 protected:
     TMsgResult ShowMessage(TMsgKind kind, TMsgButtons buttons, const QString &title, const QString &text) override;

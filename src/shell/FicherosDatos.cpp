@@ -24,9 +24,17 @@ QString RutaFicheroDatos(const QString &nombre)
     return FicheroDatosExistente(nombre).value_or(GetDataPath() + nombre + kDataFileExtension);
 }
 
+bool CabeEnNombreFichero(const QString &nombre)
+{
+    // A file name holds 255 bytes; a save that replaces the file first writes
+    // it under the name plus ".XXXXXX".
+    constexpr qsizetype kMaxBytes = 255 - 7;
+    return (nombre + kDataFileExtension).toUtf8().size() <= kMaxBytes;
+}
+
 bool EsNombreFicheroValido(const QString &nombre)
 {
-    if (nombre.trimmed().isEmpty() || nombre == u"." || nombre == u"..")
+    if (nombre.trimmed().isEmpty() || nombre == u"." || nombre == u".." || !CabeEnNombreFichero(nombre))
         return false;
     for (const QChar c : nombre) {
         if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)

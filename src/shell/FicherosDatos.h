@@ -18,6 +18,12 @@ std::optional<QString> FicheroDatosExistente(const QString &nombre);
 // file, else the data folder + `nombre` + ".ZOV".
 QString RutaFicheroDatos(const QString &nombre);
 
+// Whether the data file of the application named `nombre` has a name the file
+// system takes, with room for the temporary name a save gives it while it
+// replaces the file: 248 bytes in UTF-8, ".ZOV" included.
+bool CabeEnNombreFichero(const QString &nombre);
+
 // False for a name that cannot be a plain file name in the data folder: empty
-// after trimming, "." or "..", or holding "/", "\" or a control character.
+// after trimming, "." or "..", holding "/", "\" or a control character, or too
+// long (CabeEnNombreFichero).
 bool EsNombreFicheroValido(const QString &nombre);

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
 #include <QTranslator>
 
@@ -52,21 +53,29 @@ TVentanasPrograma CrearVentanas(TPrompts &prompts, const std::function<void(int)
     return v;
 }
 
-namespace {
-
-// Qt's own texts (file dialogs, context menus) in Spanish, where installed.
-void CargarTraduccionQt(QApplication &app)
+std::unique_ptr<QTranslator> TraduccionQt()
 {
-    auto *traductor = new QTranslator(&app);
-    if (traductor->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(traductor);
+    auto traductor = std::make_unique<QTranslator>();
+    if (!traductor->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    return traductor;
 }
 
-} // namespace
+void PrepararAplicacion(QApplication &app)
+{
+    if (std::unique_ptr<QTranslator> traductor = TraduccionQt()) {
+        traductor->setParent(&app);
+        QApplication::installTranslator(traductor.release());
+    }
+    // Dates and numbers in Qt's own widgets and dialogs are Spanish too.
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    // No application display name: the window manager would append it to
+    // every title ("... - TELVO").
+}
 
 int RegZOV(QApplication &app)
 {
-    CargarTraduccionQt(app);
+    PrepararAplicacion(app);
     TQtPrompts prompts;
     TFSplash splash;
     splash.show();
@@ -74,7 +83,6 @@ int RegZOV(QApplication &app)
     splash.repaint();
     splash.Timer()->start();
     splash.SetProgreso(2);
-    QApplication::setApplicationDisplayName(kTituloAplicacion);
 
     TVentanasPrograma ventanas = CrearVentanas(prompts, [&](int p) { splash.SetProgreso(p); });
     ventanas.FPrincipal->show();

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QApplication;
+class QTranslator;
 class TFAcercaDe;
 class TFMiembros;
 class TFPrincipal;
@@ -38,6 +39,15 @@ struct TVentanasPrograma
 // Creates the windows in their order and ends with SetFormData. `progreso`
 // is told 4, 6, 8 and 10 as the groups of windows exist.
 TVentanasPrograma CrearVentanas(TPrompts &prompts, const std::function<void(int)> &progreso);
+
+// Qt's Spanish translation of its own texts (file dialogs, standard buttons,
+// context menus), or nullptr when the translations are not installed.
+std::unique_ptr<QTranslator> TraduccionQt();
+
+// The settings of the whole program, made once before any window: Qt's own
+// texts in Spanish where installed, Spanish forms of dates and numbers in Qt's
+// widgets, and window titles exactly as each window sets them.
+void PrepararAplicacion(QApplication &app);
 
 // Runs the program; the exit code of the user-interface loop.
 int RegZOV(QApplication &app);

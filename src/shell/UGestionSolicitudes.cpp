@@ -2,6 +2,7 @@
 #include "UGestionSolicitudes.h"
 
 #include "Cp1252.h"
+#include "DiskFile.h"
 #include "FicherosDatos.h"
 #include "Iconos.h"
 #include "Prompts.h"
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,11 +32,14 @@ QToolButton *BotonLateral(const char *name, const char *icon, const char *toolti
     return b;
 }
 
-bool CaracterAdmitido(char32_t c)
+// The accented capitals a name may hold, and the lower-case letters they come from.
+const QString kMayusculasAcentuadas = QStringLiteral("ÁÇÉÍÑÓÚÜ");
+const QString kMinusculasAcentuadas = QStringLiteral("áçéíñóúü");
+
+bool CaracterAdmitido(QChar c)
 {
-    static const QString kMayusculasAcentuadas = QStringLiteral("ÁÇÉÍÑÓÚÜ");
-    return c == U' ' || c == U'&' || (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') ||
-           (c <= 0xFFFF && kMayusculasAcentuadas.contains(QChar(char16_t(c))));
+    return c == u' ' || c == u'&' || (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') ||
+           kMayusculasAcentuadas.contains(c);
 }
 
 } // namespace
@@ -109,10 +114,21 @@ TFSolicitudes::TFSolicitudes(TPrompts &prompts, QWidget *parent)
     connect(sbSalir, &QToolButton::clicked, this, guardado(&TFSolicitudes::sbSalirClick));
     connect(sgSolicitudes, &QListWidget::itemSelectionChanged, this, &TFSolicitudes::RefreshButtonsState);
     connect(sgSolicitudes, &QListWidget::itemDoubleClicked, this, guardado(&TFSolicitudes::sbAbrirClick));
-    // Enter on a name opens it, as a double click does.
-    for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto *atajo = new QShortcut(QKeySequence(tecla), sgSolicitudes, nullptr, nullptr, Qt::WidgetShortcut);
-        connect(atajo, &QShortcut::activated, this, guardado(&TFSolicitudes::sbAbrirClick));
+    // The keyboard: Enter on a name opens it, as a double click does; Delete
+    // deletes it; Ctrl+N creates a new one (Escape closes the list).
+    const struct
+    {
+        QKeySequence tecla;
+        void (TFSolicitudes::*handler)();
+    } atajos[] = {
+        {QKeySequence(Qt::Key_Return), &TFSolicitudes::sbAbrirClick},
+        {QKeySequence(Qt::Key_Enter), &TFSolicitudes::sbAbrirClick},
+        {QKeySequence(Qt::Key_Delete), &TFSolicitudes::sbBorrarClick},
+        {QKeySequence(Qt::CTRL | Qt::Key_N), &TFSolicitudes::sbCrearClick},
+    };
+    for (const auto &a : atajos) {
+        auto *atajo = new QShortcut(a.tecla, sgSolicitudes, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(atajo, &QShortcut::activated, this, guardado(a.handler));
     }
     RefreshView();
 }
@@ -172,10 +188,19 @@ void TFSolicitudes::sbSalirClick()
 
 QString TFSolicitudes::NombreNormalizado(const QString &typed)
 {
-    QString nombre;
-    for (const char32_t c : Cp1252::UpperAscii(typed).toUcs4())
-        nombre += CaracterAdmitido(c) ? QChar(char16_t(c)) : QChar(u' ');
+    QString nombre = Cp1252::UpperAscii(typed);
+    for (QChar &c : nombre) {
+        if (const qsizetype i = kMinusculasAcentuadas.indexOf(c); i >= 0)
+            c = kMayusculasAcentuadas.at(i);
+        if (!CaracterAdmitido(c))
+            c = u' ';
+    }
     return nombre;
+}
+
+QString TFSolicitudes::NombreNuevo(const QString &typed)
+{
+    return NombreNormalizado(typed).trimmed();
 }
 
 bool TFSolicitudes::Existe(const QString &nombre) const
@@ -190,11 +215,21 @@ bool TFSolicitudes::Existe(const QString &nombre) const
 
 void TFSolicitudes::sbCrearClick()
 {
-    const QString nombre = NombreNormalizado(
-        _prompts.InputText(QStringLiteral("Nueva solicitud"), QStringLiteral("Razón Social del solicitante"), QString())
-            .value_or(QString()));
-    if (nombre.isEmpty())
+    const std::optional<QString> tecleado = _prompts.InputText(
+        QStringLiteral("Nueva solicitud"), QStringLiteral("Razón Social del solicitante"), QString());
+    if (!tecleado)
         return;
+    const QString nombre = NombreNuevo(*tecleado);
+    if (nombre.isEmpty()) {
+        MsgWarning(_prompts, QStringLiteral("Debe introducir la razón social del solicitante: letras, cifras, "
+                                            "espacios o «&»."));
+        return;
+    }
+    if (!CabeEnNombreFichero(nombre)) {
+        MsgWarning(_prompts, QStringLiteral("La razón social es demasiado larga para dar nombre al fichero de la "
+                                            "solicitud. Escriba un nombre más corto."));
+        return;
+    }
     if (Existe(nombre)) {
         MsgWarning(_prompts, QStringLiteral("Ya existe una solicitud de inscripción para esa ZOV."));
         return;
@@ -211,8 +246,9 @@ void TFSolicitudes::sbBorrarClick()
     if (!MsgConfirm(_prompts, QStringLiteral("Esta acción borrará definitivamente todos los datos de la solicitud de "
                                              "inscripción. ¿Desea continuar?")))
         return;
-    // A file that cannot be deleted stays listed; nothing is said.
+    // Whether the file goes or not, the list shows what the folder holds; a
+    // file that cannot be deleted is reported with its reason.
+    const auto refrescar = qScopeGuard([this] { RefreshView(); });
     if (const std::optional<QString> fichero = FicheroDatosExistente(Solicitante()))
-        QFile::remove(*fichero);
-    RefreshView();
+        RemoveFile(*fichero);
 }

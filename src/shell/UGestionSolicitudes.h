@@ -32,9 +32,13 @@ public:
     void sbBorrarClick();
     void sbSalirClick();
 
-    // What the create button makes of a typed name: a-z upper-cased, and every
-    // character but the blank, "&", 0-9, A-Z and Á Ç É Í Ñ Ó Ú Ü made a blank.
+    // What the create button's filter makes of a typed name: a-z and
+    // á ç é í ñ ó ú ü upper-cased, then every character but the blank, "&",
+    // 0-9, A-Z and Á Ç É Í Ñ Ó Ú Ü made a blank.
     static QString NombreNormalizado(const QString &typed);
+    // The name a new application gets: the filtered name without blanks at
+    // either end ("" when nothing is left).
+    static QString NombreNuevo(const QString &typed);
 
 protected:
     void showEvent(QShowEvent *event) override;

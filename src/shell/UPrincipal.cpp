@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: EUPL-1.2
-// The main window: its toolbar, logo band, central panel and status bar, the
-// state of the buttons, the hosting of the pages and the closing of the window.
+// The main window: its logo band, central panel and status bar, its place on
+// the screen, the hosting of the pages and the closing of the window.
 #include "UPrincipal.h"
 
 #include "Iconos.h"
@@ -9,6 +9,8 @@
 #include "UAuxiliar.h"
 #include "UDatos.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
@@ -18,48 +20,20 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
-#include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
-
-struct TFPrincipal::TBotonBarra
-{
-    const char *nombre;
-    const char *icono;
-    const char *tooltip;
-    void (TFPrincipal::*handler)();
-    bool separadorAntes;
-    bool inicial; // enabled when the window opens
-};
-
-// The toolbar, left to right.
-const TFPrincipal::TBotonBarra TFPrincipal::kBarra[] = {
-    {"tbLoad", "folder-open", "Cargar datos ZOV", &TFPrincipal::tbLoadClick, false, true},
-    {"tbSave", "save", "Guardar Cambios", &TFPrincipal::tbSaveClick, false, false},
-    {"tbSolicitud", "file-text", "Cuestionario de Solicitud", &TFPrincipal::tbSolicitudClick, true, false},
-    {"tbSolicitante", "building-2", "Datos de la Entidad Solicitante", &TFPrincipal::tbSolicitanteClick, false, false},
-    {"tbMiembros", "users", "Datos de los Miembros de la ZOV", &TFPrincipal::tbMiembrosClick, false, false},
-    {"tbClean", "eraser", "Borrar Datos de ZOV", &TFPrincipal::tbCleanClick, true, false},
-    {"tbCheck", "list-checks", "Comprueba el correcto cumplimentado de los cuestionarios de datos.",
-     &TFPrincipal::tbCheckClick, false, false},
-    {"tbPreview", "eye", "Previsualización de los impresos de solicitud.", &TFPrincipal::tbPreviewClick, false, false},
-    {"tbImport", "file-input", "Importar datos de una solictud.", &TFPrincipal::tbImportClick, true, true},
-    {"tbImportXML", "file-code", "Importar datos desde XML", &TFPrincipal::tbImportXMLClick, false, true},
-    {"tbMemberImport", "user-round-plus", "Importar datos de miembros de la ZOV.", &TFPrincipal::tbMemberImportClick,
-     false, false},
-    {"tbSend", "file-down", "Guardar Impresos de Solicitud en formato PDF", &TFPrincipal::tbSendClick, true, false},
-    {"tbExportToXML", "code-xml", "Exportar datos a XML", &TFPrincipal::tbExportToXMLClick, false, false},
-    {"tbExport", "file-archive", "Exportar datos y cuestionarios en un fichero comprimido.",
-     &TFPrincipal::tbExportClick, false, false},
-    {"tbBrowser", "globe", "Abrir el formulario web para la presentación telemática de la documentación",
-     &TFPrincipal::tbBrowserClick, true, true},
-    {"tbAbout", "info", "Información acerca de esta aplicación.", &TFPrincipal::tbAboutClick, true, true},
-};
 
 namespace {
 
 constexpr int kMsgMilisegundos = 5000;
-const QSize kTamanoInicial(1240, 780);
+const QSize kTamanoPreferido(1240, 780);
+// Room for the frame a window manager draws (title bar and borders), until the
+// real one is known: generous, so that the whole window shows from the start.
+const QMargins kMarcoHabitual(8, 40, 8, 8);
+// The field with the focus stands out from the others.
+const QString kEstiloFoco =
+    QStringLiteral("QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus, QAbstractSpinBox:focus"
+                   " { border: 2px solid #1f6fb2; border-radius: 2px; background: #fffbe6; }"
+                   "QCheckBox:focus, QRadioButton:focus { background: #fff3c4; }");
 
 } // namespace
 
@@ -69,14 +43,13 @@ TFPrincipal::TFPrincipal(TPrompts &prompts, QWidget *parent)
     setObjectName(QStringLiteral("FPrincipal"));
     setWindowTitle(QStringLiteral("TELVO - Aplicación para el Registro de ZOV"));
     setWindowIcon(QIcon(ImagenSvg(QStringLiteral(":/logos/telvo.svg"), 64).copy(0, 0, 64, 64)));
-    CrearBarra();
+    setStyleSheet(kEstiloFoco);
+    CrearComandos();
     CrearCentro();
     CrearBarraEstado();
 
-    // Centred on the screen, as large as a 1280 x 800 screen comfortably allows.
-    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
-    resize(kTamanoInicial.boundedTo(pantalla.size()));
-    move(pantalla.center() - rect().center());
+    // Centred on the screen, frame included, as large as the screen allows.
+    setGeometry(GeometriaEnPantalla(QGuiApplication::primaryScreen()->availableGeometry(), kMarcoHabitual));
 
     SetMsgBarSink([this](const QString &text) { MostrarMensaje(text); });
     MsgBar(QStringLiteral("Aplicación iniciada."));
@@ -89,44 +62,6 @@ TFPrincipal::~TFPrincipal()
     // while it still exists.
     if (_ventanas.FSolicitud)
         HideWorkForms();
-}
-
-void TFPrincipal::CrearBarra()
-{
-    auto *barra = new QToolBar(this);
-    barra->setObjectName(QStringLiteral("tbMain"));
-    barra->setMovable(false);
-    barra->setFloatable(false);
-    barra->setIconSize(QSize(32, 32));
-    barra->setContextMenuPolicy(Qt::PreventContextMenu);
-    addToolBar(Qt::TopToolBarArea, barra);
-    for (const TBotonBarra &b : kBarra) {
-        if (b.separadorAntes)
-            barra->addSeparator();
-        auto *boton = new QToolButton(barra);
-        boton->setObjectName(QString::fromLatin1(b.nombre));
-        boton->setIcon(IconoSvg(QString::fromLatin1(b.icono)));
-        boton->setIconSize(barra->iconSize());
-        boton->setToolTip(QString::fromUtf8(b.tooltip));
-        boton->setAutoRaise(true);
-        boton->setEnabled(b.inicial);
-        const auto handler = b.handler;
-        connect(boton, &QToolButton::clicked, this,
-                [this, handler] { RunGuarded(_prompts, [&] { (this->*handler)(); }); });
-        barra->addWidget(boton);
-        _botones.insert(b.nombre, boton);
-    }
-    // The three page buttons are toggles of one group in which all may be up.
-    tbSolicitud = Boton("tbSolicitud");
-    tbSolicitante = Boton("tbSolicitante");
-    tbMiembros = Boton("tbMiembros");
-    for (QToolButton *b : {tbSolicitud, tbSolicitante, tbMiembros})
-        b->setCheckable(true);
-}
-
-QToolButton *TFPrincipal::Boton(const char *name) const
-{
-    return _botones.value(name);
 }
 
 void TFPrincipal::CrearCentro()
@@ -241,12 +176,17 @@ void TFPrincipal::ApplyChanges()
 
 void TFPrincipal::RefrescarPaginas()
 {
-    // Another application (or none) is shown: earlier edits are not its own.
-    _cambiosPendientes = false;
     _ventanas.FSolicitud->RefreshView();
     _ventanas.FSolicitante->RefreshView();
     _ventanas.FMiembros->ReloadZOV();
     _ventanas.FMiembros->RefreshView();
+    // The pages show what the data object holds: earlier edits are not theirs.
+    LimpiarModificado();
+}
+
+void TFPrincipal::MarcarImportado()
+{
+    _cambiosPendientes = true;
 }
 
 void TFPrincipal::LimpiarModificado()
@@ -254,17 +194,6 @@ void TFPrincipal::LimpiarModificado()
     _cambiosPendientes = false;
     for (TPaginaCuestionario *pagina : Paginas())
         pagina->SetModified(false);
-}
-
-void TFPrincipal::UpdateViewControls()
-{
-    static const char *const kConSolicitud[] = {"tbSolicitud",   "tbSolicitante", "tbMiembros", "tbSave",
-                                                "tbSend",        "tbClean",       "tbPreview",  "tbExport",
-                                                "tbExportToXML", "tbImportXML",   "tbCheck",    "tbMemberImport"};
-    const bool abierta = !currentZOV->ZOV.Solicitud.Entidad.RazonSocial.isEmpty();
-    for (const char *nombre : kConSolicitud)
-        Boton(nombre)->setEnabled(abierta);
-    Boton("tbImport")->setEnabled(true);
 }
 
 // --- Page hosting --------------------------------------------------------------
@@ -299,26 +228,37 @@ bool TFPrincipal::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == pnlMain && event->type() == QEvent::Resize)
         pnlMainResize();
+    if (AtajoDePagina(watched, event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TFPrincipal::PulsarPagina(QToolButton *boton, TPaginaCuestionario *pagina)
+void TFPrincipal::PulsarPagina(QAction *boton, TPaginaCuestionario *pagina)
 {
-    // At most one page button is down; clicking the one that is down raises it.
-    if (boton->isChecked()) {
-        for (QToolButton *otro : {tbSolicitud, tbSolicitante, tbMiembros}) {
-            if (otro != boton)
-                otro->setChecked(false);
-        }
-    }
+    // The group keeps at most one page button down; clicking the one that is
+    // down raises it and leaves the panel empty.
     HideWorkForms();
     if (boton->isChecked()) {
         formWorker = pagina;
         ShowWorkForm();
+        EnfocarPrimerCampo();
     }
 }
 
-void TFPrincipal::MostrarPagina(QToolButton *boton)
+void TFPrincipal::EnfocarPrimerCampo()
+{
+    QWidget *vista = formWorker->Vista();
+    if (vista->isAncestorOf(QApplication::focusWidget()))
+        return;
+    for (QWidget *w = vista->nextInFocusChain(); w != vista; w = w->nextInFocusChain()) {
+        if (vista->isAncestorOf(w) && w->isVisibleTo(vista) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void TFPrincipal::MostrarPagina(QAction *boton)
 {
     boton->setChecked(true);
     if (boton == tbSolicitud)
@@ -344,22 +284,44 @@ void TFPrincipal::tbMiembrosClick()
     PulsarPagina(tbMiembros, _ventanas.FMiembros);
 }
 
+// --- Place on the screen ---------------------------------------------------------
+
+QRect TFPrincipal::GeometriaEnPantalla(const QRect &disponible, const QMargins &marco)
+{
+    const QRect libre = disponible.marginsRemoved(marco);
+    QRect cliente(QPoint(), kTamanoPreferido.boundedTo(libre.size()));
+    cliente.moveCenter(libre.center());
+    return cliente;
+}
+
+bool TFPrincipal::event(QEvent *event)
+{
+    // By its first activation the window manager has framed the window: now
+    // the frame's real size is known.
+    if (event->type() == QEvent::WindowActivate && !_encajada)
+        EncajarEnPantalla();
+    return QMainWindow::event(event);
+}
+
+void TFPrincipal::EncajarEnPantalla()
+{
+    _encajada = true;
+    const QRect disponible = screen()->availableGeometry();
+    if (disponible.contains(frameGeometry()))
+        return;
+    const QRect marco = frameGeometry();
+    const QRect cliente = geometry();
+    const QMargins margenes(cliente.left() - marco.left(), cliente.top() - marco.top(), marco.right() - cliente.right(),
+                            marco.bottom() - cliente.bottom());
+    setGeometry(GeometriaEnPantalla(disponible, margenes));
+}
+
 // --- Closing ---------------------------------------------------------------------
 
 bool TFPrincipal::FormCloseQuery()
 {
-    if (!AlgunaPaginaModificada())
-        return true;
-    switch (_prompts.Message(TMsgKind::Confirmation, TMsgButtons::YesNoCancel,
-                             QStringLiteral("¿Desea guardar los cambios pendientes?"))) {
-    case TMsgResult::No:
-        return true;
-    case TMsgResult::Yes:
-        // Closes only once the edits are in the data file.
-        return GuardarCambios();
-    default:
-        return false;
-    }
+    // Closes only once the edits are in the data file, or the user lets them go.
+    return GuardarPendientes();
 }
 
 void TFPrincipal::closeEvent(QCloseEvent *event)

@@ -3,23 +3,26 @@
 
 // The main window: owns the one application-data object for the whole run,
 // hosts the three questionnaire pages one at a time in its central panel and
-// offers the commands as a row of toolbar buttons. Every command runs inside
-// the prompt service's guard: an error of the data layer stops the command and
-// shows its message; the program goes on.
+// offers the commands as a row of toolbar buttons and as a menu bar, both
+// built from one table of commands (one QAction each, so one enabled state
+// drives both). Every command runs inside the prompt service's guard: an error
+// of the data layer stops the command and shows its message; the program goes on.
 
 #include <QHash>
 #include <QMainWindow>
-
+#include <QMargins>
+#include <QRect>
 #include <QString>
 
 #include <array>
 #include <memory>
 #include <optional>
 
+class QAction;
+class QActionGroup;
 class QDialog;
 class QLabel;
 class QTimer;
-class QToolButton;
 class TDatosRegistroZOV;
 class TFSolicitudes;
 class TPaginaCuestionario;
@@ -73,18 +76,30 @@ public:
     void MostrarMensaje(const QString &text);
     void tmMsgTimer();
 
+    // Where the window goes on a screen whose free area is `disponible`, with a
+    // window-manager frame of `marco` around it: its preferred size or less, so
+    // that the frame fits, centred. The client area, as QWidget::geometry.
+    static QRect GeometriaEnPantalla(const QRect &disponible, const QMargins &marco);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
-    struct TBotonBarra;
-    static const TBotonBarra kBarra[];
+    struct TComando;
+    static const TComando kComandos[];
 
-    void CrearBarra();
+    void CrearComandos();
     void CrearCentro();
     void CrearBarraEstado();
-    QToolButton *Boton(const char *name) const;
+    QAction *Accion(const char *name) const;
+    // A page button's shortcut shows its page, and never hides it as a click
+    // on the button that is down does. True when the event was that.
+    bool AtajoDePagina(QObject *watched, QEvent *event);
+    // Once the window manager has framed the window, makes the frame fit the screen.
+    void EncajarEnPantalla();
+    void mnuSalirClick();
     std::array<TPaginaCuestionario *, 3> Paginas() const;
     // Edits not yet saved: a page's Modified flag, or one seen before an apply
     // cleared it (the members page applies itself whenever it is hidden).
@@ -93,11 +108,23 @@ private:
     void RefrescarPaginas();
     void LimpiarModificado();
     // Puts a page button down (the others up) and shows its page.
-    void MostrarPagina(QToolButton *boton);
-    void PulsarPagina(QToolButton *boton, TPaginaCuestionario *pagina);
-    bool ValidarPagina(TPaginaCuestionario *pagina, QToolButton *boton, const QString &generico);
-    // The save command; false when it stopped at its no-name warning.
+    void MostrarPagina(QAction *boton);
+    void PulsarPagina(QAction *boton, TPaginaCuestionario *pagina);
+    // Puts the focus on the first field of the page on show, unless it is there already.
+    void EnfocarPrimerCampo();
+    bool ValidarPagina(TPaginaCuestionario *pagina, QAction *boton, const QString &generico);
+    // The save command; false when nothing was saved (no name, or the user
+    // would not replace another application's file).
     bool GuardarCambios();
+    // Saving writes the file named after the application: asks before that
+    // replaces a file this application was not loaded from or saved to.
+    bool PuedeReemplazar(const QString &nombre);
+    // Before pending edits would be lost (load, import, closing): asks whether
+    // to save them. False when the command must stop: the user cancelled, or
+    // the edits could not be saved.
+    bool GuardarPendientes();
+    // After an import: the application holds data no file holds yet.
+    void MarcarImportado();
     bool FormCloseQuery();
     void pnlMainResize();
 
@@ -120,8 +147,10 @@ private:
     void tbAboutClick();
     // The file dialogs of the commands: the main window's two, with their
     // titles and the default extension "ZOV".
-    // Shows mensaje, asks for a file to import; on cancel says so and gives nothing.
-    std::optional<QString> FicheroAImportar(const QString &mensaje, const QString &filter);
+    // Shows mensaje, asks for a file to import; on cancel says so and gives
+    // nothing. An import that replaces the application (`reemplaza`) first
+    // asks about pending edits, as loading does.
+    std::optional<QString> FicheroAImportar(const QString &mensaje, const QString &filter, bool reemplaza);
     std::optional<QString> GuardarFichero(const QString &filter, const QString &proposedName);
     // Asks before an existing file is replaced; true when it may be written.
     bool PuedeEscribir(const QString &file, const QString &question);
@@ -131,11 +160,16 @@ private:
     TVentanas _ventanas;
     TPaginaCuestionario *formWorker = nullptr;
     bool _cambiosPendientes = false;
+    // The data file this application was loaded from or last saved to; empty
+    // for a new application.
+    QString _ficheroActual;
+    bool _encajada = false;
 
-    QHash<QByteArray, QToolButton *> _botones;
-    QToolButton *tbSolicitud = nullptr;
-    QToolButton *tbSolicitante = nullptr;
-    QToolButton *tbMiembros = nullptr;
+    QHash<QByteArray, QAction *> _acciones;
+    QActionGroup *_paginas = nullptr;
+    QAction *tbSolicitud = nullptr;
+    QAction *tbSolicitante = nullptr;
+    QAction *tbMiembros = nullptr;
     QWidget *pnlMain = nullptr;
     QLabel *Image2 = nullptr;
     QLabel *_mensaje = nullptr;

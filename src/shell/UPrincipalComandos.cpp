@@ -9,21 +9,32 @@
 #include "UGestionSolicitudes.h"
 #include "UPrincipal.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
-#include <QToolButton>
+
+bool TFPrincipal::GuardarPendientes()
+{
+    if (!AlgunaPaginaModificada())
+        return true;
+    switch (_prompts.Message(TMsgKind::Confirmation, TMsgButtons::YesNoCancel,
+                             QStringLiteral("¿Desea guardar los cambios pendientes?"))) {
+    case TMsgResult::No:
+        return true;
+    case TMsgResult::Yes:
+        // Edits that could not be saved are not thrown away: the command stops.
+        return GuardarCambios();
+    default:
+        return false;
+    }
+}
 
 void TFPrincipal::tbLoadClick()
 {
-    if (AlgunaPaginaModificada()) {
-        const TMsgResult respuesta = _prompts.Message(TMsgKind::Confirmation, TMsgButtons::YesNoCancel,
-                                                      QStringLiteral("¿Desea guardar los cambios pendientes?"));
-        if (respuesta == TMsgResult::Cancel)
-            return;
-        // Loading goes on even when the save stopped at its no-name warning.
-        if (respuesta == TMsgResult::Yes)
-            GuardarCambios();
+    if (!GuardarPendientes()) {
+        MsgBar(QStringLiteral("Carga cancelada."));
+        return;
     }
     MsgBar(QStringLiteral("Cargagando una solicitud (ZOV)..."));
     if (_prompts.RunModal(*_ventanas.FSolicitudes) != QDialog::Accepted) {
@@ -33,8 +44,10 @@ void TFPrincipal::tbLoadClick()
     currentZOV->ClearZOV();
     const QString nombre = _ventanas.FSolicitudes->Solicitante();
     // No file yet: a new application under the chosen name.
-    if (!LoadData(RutaFicheroDatos(nombre)))
+    if (!LoadData(RutaFicheroDatos(nombre))) {
         currentZOV->ZOV.Solicitud.Entidad.RazonSocial = nombre;
+        _ficheroActual.clear();
+    }
     MsgBar(QStringLiteral("Preparando interfaces..."));
     RefrescarPaginas();
     MsgBar(QStringLiteral("Actualizando controles..."));
@@ -50,8 +63,8 @@ bool TFPrincipal::LoadData(const QString &argFiledata)
         return false;
     currentZOV->ClearZOV();
     currentZOV->ReadFromFile(argFiledata, kDataFilePassPhrase);
+    _ficheroActual = argFiledata;
     RefrescarPaginas();
-    LimpiarModificado();
     MostrarPagina(tbSolicitud);
     MsgBar(QStringLiteral("Datos cargados correctamente."));
     return true;
@@ -70,9 +83,22 @@ bool TFPrincipal::GuardarCambios()
         MsgWarning(_prompts, QStringLiteral("De introducir al menos el nombre del solicitante."));
         return false;
     }
+    if (!PuedeReemplazar(nombre)) {
+        MsgBar(QStringLiteral("No se guardaron los datos."));
+        return false;
+    }
     SalvarDatos(nombre, QString());
     MsgBar(QStringLiteral("Datos guardados correctamente."));
     return true;
+}
+
+bool TFPrincipal::PuedeReemplazar(const QString &nombre)
+{
+    const std::optional<QString> existente = FicheroDatosExistente(nombre);
+    if (!existente || (!_ficheroActual.isEmpty() && QFileInfo(*existente) == QFileInfo(_ficheroActual)))
+        return true;
+    const QString pregunta = QStringLiteral("Ya existe una solicitud con el nombre «%1». ¿Desea reemplazarla?");
+    return _prompts.Message(TMsgKind::Confirmation, TMsgButtons::YesNo, pregunta.arg(nombre)) == TMsgResult::Yes;
 }
 
 bool TFPrincipal::SalvarDatos(const QString &sNombre, const QString &)
@@ -81,7 +107,9 @@ bool TFPrincipal::SalvarDatos(const QString &sNombre, const QString &)
         throw ETextError(QStringLiteral("Error: 4094. El nombre de la solicitud no es válido como nombre de fichero."));
     // The data folder comes into being with the first application saved.
     QDir().mkpath(GetDataPath());
-    currentZOV->SaveToFile(RutaFicheroDatos(sNombre), kDataFilePassPhrase);
+    const QString fichero = RutaFicheroDatos(sNombre);
+    currentZOV->SaveToFile(fichero, kDataFilePassPhrase);
+    _ficheroActual = fichero;
     LimpiarModificado();
     return true;
 }
@@ -106,7 +134,7 @@ void TFPrincipal::tbCheckClick()
         MsgInformation(_prompts, QStringLiteral("Los cuestionarios han sido cumplimentados correctamente."));
 }
 
-bool TFPrincipal::ValidarPagina(TPaginaCuestionario *pagina, QToolButton *boton, const QString &generico)
+bool TFPrincipal::ValidarPagina(TPaginaCuestionario *pagina, QAction *boton, const QString &generico)
 {
     AnotarCambios();
     QWidget *campo = pagina->ValidateView();

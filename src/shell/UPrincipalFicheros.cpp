@@ -22,14 +22,19 @@ const QString kProximaVersion = QStringLiteral("Esta función estará disponible
 
 } // namespace
 
-std::optional<QString> TFPrincipal::FicheroAImportar(const QString &mensaje, const QString &filter)
+std::optional<QString> TFPrincipal::FicheroAImportar(const QString &mensaje, const QString &filter, bool reemplaza)
 {
+    const QString noImportados = QStringLiteral("No se importaron datos.");
+    if (reemplaza && !GuardarPendientes()) {
+        MsgBar(noImportados);
+        return std::nullopt;
+    }
     MsgBar(mensaje);
-    std::optional<QString> fichero = _prompts.AskFile(
-        {TFileDialogKind::Open, QStringLiteral("Abrir datos de solicitud de registro"), filter, QString(),
-         QStringLiteral("ZOV")});
+    std::optional<QString> fichero =
+        _prompts.AskFile({TFileDialogKind::Open, QStringLiteral("Abrir datos de solicitud de registro"), filter,
+                          QString(), QStringLiteral("ZOV")});
     if (!fichero)
-        MsgBar(QStringLiteral("No se importaron datos."));
+        MsgBar(noImportados);
     return fichero;
 }
 
@@ -46,23 +51,25 @@ bool TFPrincipal::PuedeEscribir(const QString &file, const QString &question)
 
 void TFPrincipal::tbImportClick()
 {
-    const std::optional<QString> fichero = FicheroAImportar(QStringLiteral("Importando datos..."), kFiltroZOV);
+    const std::optional<QString> fichero = FicheroAImportar(QStringLiteral("Importando datos..."), kFiltroZOV, true);
     if (!fichero)
         return;
-    LoadData(*fichero);
+    if (LoadData(*fichero))
+        MarcarImportado();
     UpdateViewControls();
     MsgBar(QStringLiteral("Datos importados correctamente."));
 }
 
 void TFPrincipal::tbImportXMLClick()
 {
-    const std::optional<QString> fichero = FicheroAImportar(QStringLiteral("Importando datos..."), kFiltroXML);
+    const std::optional<QString> fichero = FicheroAImportar(QStringLiteral("Importando datos..."), kFiltroXML, true);
     if (!fichero)
         return;
     currentZOV->ClearZOV();
     currentZOV->ReadFromXMLFile(*fichero);
+    _ficheroActual.clear();
     RefrescarPaginas();
-    LimpiarModificado();
+    MarcarImportado();
     MostrarPagina(tbSolicitud);
     UpdateViewControls();
     MsgBar(QStringLiteral("Datos importados correctamente."));
@@ -70,7 +77,8 @@ void TFPrincipal::tbImportXMLClick()
 
 void TFPrincipal::tbMemberImportClick()
 {
-    const std::optional<QString> fichero = FicheroAImportar(QStringLiteral("Importando datos de entidades miembros..."), kFiltroZOV);
+    const std::optional<QString> fichero =
+        FicheroAImportar(QStringLiteral("Importando datos de entidades miembros..."), kFiltroZOV, false);
     if (!fichero)
         return;
     TPaginaMiembros *miembros = _ventanas.FMiembros;
@@ -82,6 +90,7 @@ void TFPrincipal::tbMemberImportClick()
         return;
     miembros->ReloadZOV();
     miembros->SetModified(true);
+    MarcarImportado();
     miembros->UpdateViewControls();
     miembros->RefreshView();
     UpdateViewControls();
@@ -110,7 +119,12 @@ void TFPrincipal::tbExportToXMLClick()
 
 void TFPrincipal::tbBrowserClick()
 {
-    _prompts.OpenUrl(QUrl(QString::fromLatin1(kUrlFormularioWeb)));
+    const QUrl direccion(QString::fromLatin1(kUrlFormularioWeb));
+    // Without a browser the user still gets the address, to copy it.
+    if (!_prompts.OpenUrl(direccion))
+        MsgInformation(_prompts, QStringLiteral("No se ha podido abrir el navegador. Para presentar la documentación, "
+                                                "abra esta dirección en su navegador:\n\n%1")
+                                     .arg(direccion.toString()));
 }
 
 void TFPrincipal::tbAboutClick()

@@ -101,3 +101,24 @@ TEST(SaveHelper, ReaderRefusesFilesAboveTheLimit)
               QStringLiteral("No se puede leer el fichero «%1»: no existe el fichero o la carpeta.")
                   .arg(dir.filePath(QStringLiteral("no"))));
 }
+
+TEST(SaveHelper, CausesTheUserCanActOnAreSaidInSpanish)
+{
+    QTemporaryDir dir;
+    const QString largo = dir.filePath(QString(256, u'a'));
+    // The name is refused when the file takes its place.
+    EXPECT_EQ(ErrorOf([&] { SaveBytes(largo, "datos", TFileAccess::Default); }),
+              QStringLiteral("No se puede guardar el fichero «%1»: el nombre es demasiado largo.").arg(largo));
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList());
+
+    // Deleting: the file and the reason when it cannot be done.
+    const QString carpeta = dir.filePath(QStringLiteral("carpeta"));
+    ASSERT_TRUE(QDir().mkpath(carpeta + QStringLiteral("/dentro")));
+    const QString error = ErrorOf([&] { RemoveFile(carpeta); });
+    EXPECT_TRUE(error.startsWith(QStringLiteral("No se puede borrar el fichero «%1»: ").arg(carpeta)))
+        << error.toStdString();
+    const QString fichero = dir.filePath(QStringLiteral("fichero"));
+    ASSERT_TRUE(WriteFileBytes(fichero, "datos"));
+    EXPECT_EQ(ErrorOf([&] { RemoveFile(fichero); }), QString());
+    EXPECT_FALSE(QFile::exists(fichero));
+}

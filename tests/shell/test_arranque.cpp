@@ -8,13 +8,18 @@
 #include "UPrincipal.h"
 #include "UTipoSolicitud.h"
 
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 
@@ -165,6 +170,75 @@ TEST_F(ShellTest, AboutBoxShowsTheSameTextEveryTimeAndAceptarClosesIt)
         EXPECT_EQ(_prompts.TakeDialogs(), QStringList{QStringLiteral("FAcercaDe")});
     }
     EXPECT_FALSE(V().FAcercaDe->isVisible());
+}
+
+TEST(Arranque, TheProgramsSettingsKeepTitlesExactAndQtSpanish)
+{
+    const QLocale previo;
+    PrepararAplicacion(*qApp);
+    // No display name, which the window manager would append to every title.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
+    if (TraduccionQt()) {
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+    }
+    // Back to the tests' own settings.
+    for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    QLocale::setDefault(previo);
+}
+
+TEST(Arranque, QtsSpanishTranslationLoadsWhereItIsInstalled)
+{
+    const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFileInfo::exists(carpeta + QStringLiteral("/qtbase_es.qm")))
+        GTEST_SKIP() << "Qt's translations (Debian package qt6-translations-l10n) are not installed in "
+                     << carpeta.toStdString();
+    const std::unique_ptr<QTranslator> traductor = TraduccionQt();
+    ASSERT_NE(traductor, nullptr);
+    // The texts of Qt's own dialogs and buttons.
+    const struct
+    {
+        const char *contexto;
+        const char *ingles;
+        const char *espanol;
+    } textos[] = {
+        {"QPlatformTheme", "OK", "Aceptar"},
+        {"QPlatformTheme", "Cancel", "Cancelar"},
+        {"QFileDialog", "Look in:", "Ver en:"},
+        {"QFileDialog", "File &name:", "&Nombre de fichero:"},
+    };
+    for (const auto &t : textos)
+        EXPECT_EQ(traductor->translate(t.contexto, t.ingles), QString::fromUtf8(t.espanol)) << t.ingles;
+}
+
+TEST(Arranque, TheWindowAndItsFrameFitTheScreenCentred)
+{
+    const struct
+    {
+        QRect disponible;
+        QMargins marco;
+        QSize esperado;
+    } casos[] = {
+        {QRect(0, 0, 1280, 800), QMargins(4, 32, 4, 4), QSize(1240, 764)},
+        {QRect(0, 0, 1280, 800), QMargins(1, 24, 1, 1), QSize(1240, 775)},
+        // A panel at the top; a second screen to the right.
+        {QRect(0, 30, 1280, 770), QMargins(4, 32, 4, 4), QSize(1240, 734)},
+        {QRect(1920, 0, 1920, 1080), QMargins(4, 32, 4, 4), QSize(1240, 780)},
+        {QRect(0, 0, 1024, 600), QMargins(4, 32, 4, 4), QSize(1016, 564)},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(::testing::PrintToString(c.disponible.width()) + "x" +
+                     ::testing::PrintToString(c.disponible.height()));
+        const QRect cliente = TFPrincipal::GeometriaEnPantalla(c.disponible, c.marco);
+        const QRect conMarco = cliente.marginsAdded(c.marco);
+        EXPECT_EQ(cliente.size(), c.esperado);
+        EXPECT_TRUE(c.disponible.contains(conMarco));
+        EXPECT_LE(std::abs((conMarco.left() - c.disponible.left()) - (c.disponible.right() - conMarco.right())), 1);
+        EXPECT_LE(std::abs((conMarco.top() - c.disponible.top()) - (c.disponible.bottom() - conMarco.bottom())), 1);
+    }
 }
 
 TEST(Arranque, WindowsAreCreatedInGroupsThatTheSplashCounts)

@@ -3,6 +3,9 @@
 // closing the window, with their questions and messages.
 #include "ShellFixture.h"
 
+#include "CarpetaProtegida.h"
+#include "FileTesting.h"
+
 #include "AlignEdit.h"
 #include "PaginaCuestionario.h"
 #include "UAuxiliar.h"
@@ -26,6 +29,12 @@ const QString kNombreNoValido =
 TScriptedPrompts::TShownMessage PreguntaGuardar()
 {
     return Box(TMsgKind::Confirmation, TMsgButtons::YesNoCancel, kGuardarCambios);
+}
+
+TScriptedPrompts::TShownMessage Reemplazar(const QString &nombre)
+{
+    return Box(TMsgKind::Confirmation, TMsgButtons::YesNo,
+               QStringLiteral("Ya existe una solicitud con el nombre «%1». ¿Desea reemplazarla?").arg(nombre));
 }
 
 QByteArray Contenido(const QString &path)
@@ -62,7 +71,7 @@ TEST_F(ShellTest, ANewNameOpensAnEmptyApplicationWhoseFileAppearsAtTheFirstSave)
 {
     ASSERT_FALSE(QDir(GetDataPath()).exists());
     CrearYCargar(QStringLiteral("Compañía Ñandú, S.L."));
-    const QString nombre = QStringLiteral("COMPA  A ÑAND   S L ");
+    const QString nombre = QStringLiteral("COMPAÑÍA ÑANDÚ  S L");
     EXPECT_EQ(Zov().Solicitud.Entidad.RazonSocial, nombre);
     EXPECT_EQ(Campo(V().FSolicitud, "txtRazonSocial")->text(), nombre);
     EXPECT_TRUE(Tb("tbSave")->isEnabled());
@@ -108,6 +117,63 @@ TEST_F(ShellTest, LoadingAsksToSaveWhenOnlyTheMembersPageHasEdits)
         InOrder(TakeStatus(), {QStringLiteral("Datos guardados correctamente."), QStringLiteral("Carga cancelada.")}));
 }
 
+TEST_F(ShellTest, LoadingStopsWhenThePendingEditsCouldNotBeSaved)
+{
+    EscribirFichero(DataFile(QStringLiteral("OTRA")), {QStringLiteral("OTRA"), kCIF, {}, {}});
+    const QByteArray otra = Contenido(DataFile(QStringLiteral("OTRA")));
+    CargarEjemplo({QStringLiteral("ACME"), kCIF, {}, {}});
+    struct Caso
+    {
+        const char *caso;
+        QString nombre;
+        QList<TScriptedPrompts::TShownMessage> cajas; // after the question about saving
+        std::optional<TMsgResult> respuesta;          // to the second question
+    };
+    const Caso casos[] = {
+        {"sin nombre", QString(), {Warning(kSinNombre)}, std::nullopt},
+        {"no reemplazar", QStringLiteral("OTRA"), {Reemplazar(QStringLiteral("OTRA"))}, TMsgResult::No},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Campo(V().FSolicitud, "txtRazonSocial")->setText(c.nombre);
+        V().FSolicitud->SetModified(true);
+        _prompts.AnswerMessage(TMsgResult::Yes);
+        if (c.respuesta)
+            _prompts.AnswerMessage(*c.respuesta);
+        Click("tbLoad");
+        EXPECT_EQ(_prompts.TakeMessages(), QList{PreguntaGuardar()} + c.cajas);
+        EXPECT_TRUE(_prompts.TakeDialogs().isEmpty()) << "the edits are not thrown away";
+        EXPECT_EQ(TakeStatus().last(), QStringLiteral("Carga cancelada."));
+        EXPECT_EQ(Campo(V().FSolicitud, "txtRazonSocial")->text(), c.nombre);
+    }
+    EXPECT_EQ(Contenido(DataFile(QStringLiteral("OTRA"))), otra);
+}
+
+TEST_F(ShellTest, AfterNoNothingIsAskedOfTheNextApplicationUntilItIsEdited)
+{
+    EscribirFichero(DataFile(QStringLiteral("OTRA")), {QStringLiteral("OTRA"), kCIF, {}, {QStringLiteral("SOCIO")}});
+    for (const bool nueva : {false, true}) {
+        SCOPED_TRACE(nueva ? "a new name" : "a listed name");
+        CargarEjemplo({QStringLiteral("ACME"), kCIF, QStringLiteral("GESTORA"), {QStringLiteral("SOCIO")}});
+        for (const char *pagina : {"tbSolicitud", "tbSolicitante", "tbMiembros"}) {
+            VerPagina(pagina);
+            Escribir(PaginaVisible(), "txtRazonSocial", QStringLiteral("EDITADO"));
+        }
+        _prompts.AnswerMessage(TMsgResult::No);
+        if (nueva)
+            CrearEnLista(QStringLiteral("NUEVA"));
+        else
+            AbrirEnLista(QStringLiteral("OTRA"));
+        Click("tbLoad");
+        EXPECT_EQ(_prompts.TakeMessages(), QList{PreguntaGuardar()});
+        _prompts.TakeDialogs();
+        _prompts.TakeInputPrompts();
+        EXPECT_TRUE(Principal().close()) << "nothing was edited since";
+        EXPECT_TRUE(_prompts.TakeMessages().isEmpty());
+        Principal().show();
+    }
+}
+
 TEST_F(ShellTest, LoadingAFileOfTheListWhateverTheCaseOfItsExtension)
 {
     EscribirFichero(GetDataPath() + QStringLiteral("acme.zov"), {QStringLiteral("ACME S.L."), kCIF, {}, {}});
@@ -150,7 +216,9 @@ TEST_F(ShellTest, SavingRefusesNamesThatCannotBeAFileName)
     CargarEjemplo({QStringLiteral("ACME"), kCIF, {}, {}});
     QFile::remove(DataFile(QStringLiteral("ACME")));
     for (const QString &nombre : {QStringLiteral("   "), QStringLiteral("."), QStringLiteral(".."),
-                                  QStringLiteral("A/B"), QStringLiteral("A\\B"), QStringLiteral("A\tB")}) {
+                                  QStringLiteral("A/B"), QStringLiteral("A\\B"), QStringLiteral("A\tB"),
+                                  // Too long for a data file's name (an imported file may bring it).
+                                  QString(245, u'A')}) {
         SCOPED_TRACE(nombre.toStdString());
         Campo(V().FSolicitud, "txtRazonSocial")->setText(nombre);
         V().FSolicitud->SetModified(true);
@@ -159,6 +227,64 @@ TEST_F(ShellTest, SavingRefusesNamesThatCannotBeAFileName)
         EXPECT_TRUE(FicherosEnCarpeta().isEmpty());
         EXPECT_TRUE(QDir(GetDataPath() + QStringLiteral("A")).entryList(QDir::Files).isEmpty());
         // A failed save leaves the edits pending: closing still asks.
+        _prompts.AnswerMessage(TMsgResult::Cancel);
+        EXPECT_FALSE(Principal().close());
+        EXPECT_EQ(_prompts.TakeMessages(), QList{PreguntaGuardar()});
+    }
+}
+
+TEST_F(ShellTest, AFailedSaveNamesTheCauseAndTheFileAndKeepsTheEdits)
+{
+    CargarEjemplo({QStringLiteral("ACME"), kCIF, {}, {}});
+    const QString fichero = DataFile(QStringLiteral("ACME"));
+    const QByteArray antes = Contenido(fichero);
+    enum Tipo
+    {
+        Protegida,
+        DiscoLleno,
+        CarpetaEsFichero,
+    };
+    const struct
+    {
+        const char *caso;
+        Tipo tipo;
+    } casos[] = {
+        {"carpeta protegida", Protegida}, {"disco lleno", DiscoLleno}, {"carpeta es un fichero", CarpetaEsFichero}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Escribir(V().FSolicitud, "txtCIF", kCIF);
+        QString causa;
+        {
+            std::optional<TCarpetaProtegida> protegida;
+            std::optional<TFullDisk> lleno;
+            if (c.tipo == Protegida) {
+                protegida.emplace(GetDataPath());
+                if (!protegida->Activa())
+                    continue;
+                causa = QStringLiteral("No se puede crear el fichero «%1»: %2.").arg(fichero, protegida->Causa());
+            }
+            if (c.tipo == DiscoLleno) {
+                lleno.emplace(64);
+                causa = QStringLiteral("No se puede escribir el fichero «%1»: el fichero es demasiado grande.")
+                            .arg(fichero);
+            }
+            if (c.tipo == CarpetaEsFichero) {
+                // What was the data folder is now a file: the name leads nowhere.
+                QDir(GetDataPath()).removeRecursively();
+                ASSERT_TRUE(WriteFileBytes(QDir::cleanPath(GetDataPath()), "fichero"));
+                causa = QStringLiteral("No se puede crear el fichero «%1»: una parte de la ruta no es una carpeta.")
+                            .arg(fichero);
+            }
+            Click("tbSave");
+        }
+        EXPECT_EQ(_prompts.TakeMessages(),
+                  QList{ErrorBox(QStringLiteral("Error: 4097. Error al encriptar el fichero de datos.\r\n"
+                                                "Error interno(EFileError): ") +
+                                 causa)});
+        if (c.tipo != CarpetaEsFichero) {
+            EXPECT_EQ(Contenido(fichero), antes);
+        }
+        // The edits are still pending.
         _prompts.AnswerMessage(TMsgResult::Cancel);
         EXPECT_FALSE(Principal().close());
         EXPECT_EQ(_prompts.TakeMessages(), QList{PreguntaGuardar()});
@@ -175,6 +301,39 @@ TEST_F(ShellTest, SavingANameThatExistsInAnotherCaseReplacesThatFile)
     EXPECT_EQ(FicherosEnCarpeta(), QStringList{QStringLiteral("ACME.ZOV")});
     EXPECT_EQ(LeerFichero(DataFile(QStringLiteral("ACME"))).Solicitud.Entidad.RazonSocial, QStringLiteral("Acme"));
     EXPECT_FALSE(V().FSolicitud->Modified());
+}
+
+TEST_F(ShellTest, SavingOverAnotherApplicationAsksFirst)
+{
+    EscribirFichero(DataFile(QStringLiteral("OTRA")), {QStringLiteral("OTRA"), kCIF, QStringLiteral("AJENA"), {}});
+    const QByteArray otra = Contenido(DataFile(QStringLiteral("OTRA")));
+    CargarEjemplo({QStringLiteral("ACME"), kCIF, QStringLiteral("GESTORA"), {}});
+    const QByteArray acme = Contenido(DataFile(QStringLiteral("ACME")));
+    Escribir(V().FSolicitud, "txtRazonSocial", QStringLiteral("OTRA"));
+
+    // No saves nothing and says so; the edits stay pending.
+    _prompts.AnswerMessage(TMsgResult::No);
+    Click("tbSave");
+    EXPECT_EQ(_prompts.TakeMessages(), QList{Reemplazar(QStringLiteral("OTRA"))});
+    EXPECT_EQ(TakeStatus(), QStringList{QStringLiteral("No se guardaron los datos.")});
+    EXPECT_EQ(Contenido(DataFile(QStringLiteral("OTRA"))), otra);
+    _prompts.AnswerMessage(TMsgResult::Cancel);
+    EXPECT_FALSE(Principal().close());
+    EXPECT_EQ(_prompts.TakeMessages(), QList{PreguntaGuardar()});
+
+    // Yes replaces it; the file the application was loaded from stays as it was.
+    _prompts.AnswerMessage(TMsgResult::Yes);
+    Click("tbSave");
+    EXPECT_EQ(_prompts.TakeMessages(), QList{Reemplazar(QStringLiteral("OTRA"))});
+    EXPECT_EQ(TakeStatus(), QStringList{QStringLiteral("Datos guardados correctamente.")});
+    EXPECT_EQ(LeerFichero(DataFile(QStringLiteral("OTRA"))).Solicitante.Entidad.RazonSocial, QStringLiteral("GESTORA"));
+    EXPECT_EQ(Contenido(DataFile(QStringLiteral("ACME"))), acme);
+
+    // Now it is the file this application was last saved to: no more questions.
+    Escribir(V().FSolicitud, "txtCIF", kCIF);
+    Click("tbSave");
+    EXPECT_TRUE(_prompts.TakeMessages().isEmpty());
+    EXPECT_EQ(FicherosEnCarpeta(), (QStringList{QStringLiteral("ACME.ZOV"), QStringLiteral("OTRA.ZOV")}));
 }
 
 TEST_F(ShellTest, RenamingAndSavingWritesASecondFile)

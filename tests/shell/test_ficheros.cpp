@@ -11,6 +11,7 @@
 #include "USolicitud.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QToolButton>
 
 namespace {
@@ -20,6 +21,12 @@ const QString kFiltroXML = QStringLiteral("Datos XML (*.XML)|*.XML");
 const QString kError5001 = QStringLiteral("Error: 5001. No es un fichero de datos válido.");
 const QString kSobreescribir = QStringLiteral("Ya existe una solicitud con ese nombre. ¿Sobreescribir?");
 const TEjemplo kValida{QStringLiteral("ACME"), kCIF, QStringLiteral("GESTORA"), {QStringLiteral("SOCIO")}};
+
+TScriptedPrompts::TShownMessage PreguntaGuardar()
+{
+    return Box(TMsgKind::Confirmation, TMsgButtons::YesNoCancel,
+               QStringLiteral("¿Desea guardar los cambios pendientes?"));
+}
 
 TFileRequest Abrir(const QString &filter)
 {
@@ -51,10 +58,8 @@ void PrintTo(const TFileRequest &r, std::ostream *os)
 
 // --- Import of a data file --------------------------------------------------------
 
-TEST_F(ShellTest, ImportingADataFileShowsItWithoutAskingAboutEdits)
+TEST_F(ShellTest, ImportingADataFileShowsIt)
 {
-    CrearYCargar(QStringLiteral("PREVIA"));
-    Escribir(V().FSolicitud, "txtCIF", kCIF);
     const QString fichero = Temporal(QStringLiteral("otra.ZOV"));
     EscribirFichero(fichero, {QStringLiteral("OTRA"), kCIF, {}, {QStringLiteral("SOCIO")}});
 
@@ -70,6 +75,127 @@ TEST_F(ShellTest, ImportingADataFileShowsItWithoutAskingAboutEdits)
         InOrder(TakeStatus(), {QStringLiteral("Importando datos..."), QStringLiteral("Datos cargados correctamente."),
                                QStringLiteral("Datos importados correctamente.")}));
     EXPECT_TRUE(FicherosEnCarpeta().isEmpty()) << "an import writes nothing";
+}
+
+struct TCasoImportacion
+{
+    const char *caso;
+    const char *boton;
+    bool reemplaza; // the import replaces the application (not only adds members)
+};
+
+void PrintTo(const TCasoImportacion &c, std::ostream *os)
+{
+    *os << c.caso;
+}
+
+class ImportacionTest : public ShellTest, public ::testing::WithParamInterface<TCasoImportacion>
+{
+protected:
+    // Answers the file dialog with a file for the import, and returns its name.
+    QString ResponderFichero()
+    {
+        const TCasoImportacion &c = GetParam();
+        const QString fichero = Temporal(QString::fromLatin1(c.caso));
+        const TEjemplo otra{QStringLiteral("OTRA"), kCIF, QStringLiteral("GESTORA"), {QStringLiteral("TRES")}};
+        EscribirFichero(fichero, otra, QByteArray(c.boton) == "tbImportXML" ? QString() : kDataFilePassPhrase);
+        _prompts.AnswerFile(fichero);
+        return fichero;
+    }
+    void Importar()
+    {
+        Click(GetParam().boton);
+        _prompts.TakeFileRequests();
+        ASSERT_TRUE(TakeStatus().contains(QStringLiteral("Datos importados correctamente.")));
+    }
+};
+
+TEST_P(ImportacionTest, AnImportCountsAsUnsavedUntilTheNextSave)
+{
+    CargarEjemplo({QStringLiteral("ACME"), kCIF, {}, {QStringLiteral("UNO")}});
+    ResponderFichero();
+    Importar();
+
+    // Closing and loading ask, Cancel keeps everything.
+    _prompts.AnswerMessage(TMsgResult::Cancel);
+    EXPECT_FALSE(Principal().close());
+    _prompts.AnswerMessage(TMsgResult::Cancel);
+    Click("tbLoad");
+    EXPECT_EQ(_prompts.TakeMessages(), (QList{PreguntaGuardar(), PreguntaGuardar()}));
+    EXPECT_TRUE(_prompts.TakeDialogs().isEmpty());
+
+    // Once saved, nothing is pending.
+    Click("tbSave");
+    EXPECT_TRUE(_prompts.TakeMessages().isEmpty());
+    EXPECT_TRUE(Principal().close());
+    EXPECT_TRUE(_prompts.TakeMessages().isEmpty());
+}
+
+TEST_P(ImportacionTest, AnImportThatReplacesUnsavedEditsFirstAsksAsLoadingDoes)
+{
+    const TCasoImportacion &c = GetParam();
+    CargarEjemplo({QStringLiteral("ACME"), kCIF, {}, {}});
+    Escribir(V().FSolicitud, "txtCIF", QStringLiteral("A58818501"));
+    if (!c.reemplaza) {
+        // Adding members keeps the edits: nothing to ask.
+        ResponderFichero();
+        Importar();
+        EXPECT_TRUE(_prompts.TakeMessages().isEmpty());
+        EXPECT_EQ(Campo(V().FSolicitud, "txtCIF")->text(), QStringLiteral("A58818501"));
+        EXPECT_EQ(Zov().Miembros.size(), 1);
+        return;
+    }
+
+    // Cancel: nothing is asked for, nothing imported.
+    _prompts.AnswerMessage(TMsgResult::Cancel);
+    Click(c.boton);
+    EXPECT_EQ(_prompts.TakeMessages(), QList{PreguntaGuardar()});
+    EXPECT_TRUE(_prompts.TakeFileRequests().isEmpty());
+    EXPECT_EQ(TakeStatus(), QStringList{QStringLiteral("No se importaron datos.")});
+    EXPECT_EQ(Campo(V().FSolicitud, "txtCIF")->text(), QStringLiteral("A58818501"));
+
+    // Yes: the edits are saved, then the file comes in.
+    _prompts.AnswerMessage(TMsgResult::Yes);
+    ResponderFichero();
+    Click(c.boton);
+    EXPECT_EQ(_prompts.TakeMessages(), QList{PreguntaGuardar()});
+    EXPECT_EQ(LeerFichero(DataFile(QStringLiteral("ACME"))).Solicitud.Entidad.CIF, QStringLiteral("A58818501"));
+    EXPECT_EQ(Zov().Solicitud.Entidad.RazonSocial, QStringLiteral("OTRA"));
+    _prompts.TakeFileRequests();
+
+    // No: the edits go, the file comes in.
+    Escribir(V().FSolicitud, "txtCIF", QStringLiteral("A58818501"));
+    _prompts.AnswerMessage(TMsgResult::No);
+    ResponderFichero();
+    Click(c.boton);
+    EXPECT_EQ(_prompts.TakeMessages(), QList{PreguntaGuardar()});
+    EXPECT_EQ(Zov().Solicitud.Entidad.CIF, kCIF);
+    _prompts.TakeFileRequests();
+}
+
+INSTANTIATE_TEST_SUITE_P(ShellTest, ImportacionTest,
+                         ::testing::Values(TCasoImportacion{"datos", "tbImport", true},
+                                           TCasoImportacion{"xml", "tbImportXML", true},
+                                           TCasoImportacion{"miembros", "tbMemberImport", false}),
+                         [](const ::testing::TestParamInfo<TCasoImportacion> &info) {
+                             return std::string(info.param.caso);
+                         });
+
+TEST_F(ShellTest, SavingAnImportedApplicationOverOneOfTheDataFolderAsksFirst)
+{
+    EscribirFichero(DataFile(QStringLiteral("OTRA")), {QStringLiteral("OTRA"), kCIF, QStringLiteral("PROPIA"), {}});
+    const QString fichero = Temporal(QStringLiteral("otra.ZOV"));
+    EscribirFichero(fichero, {QStringLiteral("OTRA"), kCIF, QStringLiteral("IMPORTADA"), {}});
+    _prompts.AnswerFile(fichero);
+    Click("tbImport");
+    _prompts.TakeFileRequests();
+
+    _prompts.AnswerMessage(TMsgResult::No);
+    Click("tbSave");
+    EXPECT_EQ(_prompts.TakeMessages(),
+              QList{Box(TMsgKind::Confirmation, TMsgButtons::YesNo,
+                        QStringLiteral("Ya existe una solicitud con el nombre «OTRA». ¿Desea reemplazarla?"))});
+    EXPECT_EQ(LeerFichero(DataFile(QStringLiteral("OTRA"))).Solicitante.Entidad.RazonSocial, QStringLiteral("PROPIA"));
 }
 
 TEST_F(ShellTest, CancellingAnImportImportsNothing)
@@ -232,6 +358,33 @@ TEST_F(ShellTest, TheWebFormButtonOpensTheRegistrysFormAndSaysNothing)
     Click("tbBrowser");
     EXPECT_EQ(_prompts.TakeOpenedUrls(), QList{QUrl(QString::fromLatin1(kUrlFormularioWeb))});
     EXPECT_TRUE(TakeStatus().isEmpty());
+}
+
+TEST_F(ShellTest, WithoutABrowserTheWebFormsAddressIsShownToCopy)
+{
+    _prompts.OpenUrlResult = false;
+    Click("tbBrowser");
+    EXPECT_EQ(_prompts.TakeOpenedUrls(), QList{QUrl(QString::fromLatin1(kUrlFormularioWeb))});
+    EXPECT_EQ(_prompts.TakeMessages(),
+              QList{Information(QStringLiteral("No se ha podido abrir el navegador. Para presentar la documentación, "
+                                               "abra esta dirección en su navegador:\n\n") +
+                                QString::fromLatin1(kUrlFormularioWeb))});
+}
+
+TEST_F(ShellTest, ImportedNumbersAreExportedWithTheDecimalCommaWhateverTheLocale)
+{
+    // The tests run under the C locale, which writes numbers the English way.
+    ASSERT_EQ(QLocale::system().decimalPoint(), QStringLiteral("."));
+    _prompts.AnswerFile(QStringLiteral(TELVO_EXAMPLE_XML));
+    Click("tbImportXML");
+    ASSERT_TRUE(_prompts.TakeMessages().isEmpty());
+    const QString xml = Temporal(QStringLiteral("exportada.xml"));
+    _prompts.AnswerFile(xml);
+    Click("tbExportToXML");
+    ASSERT_TRUE(_prompts.TakeMessages().isEmpty());
+    _prompts.TakeFileRequests();
+    EXPECT_TRUE(Contenido(QStringLiteral(TELVO_EXAMPLE_XML)).contains("<FacturacionPIB>0,35</FacturacionPIB>"));
+    EXPECT_TRUE(Contenido(xml).contains("<FacturacionPIB>0,35</FacturacionPIB>"));
 }
 
 TEST_F(ShellTest, PrintedFormButtonsSayTheyComeInANextVersion)

@@ -3,6 +3,8 @@
 // duplicate warning, opening and deleting.
 #include "ShellFixture.h"
 
+#include "CarpetaProtegida.h"
+
 #include "UAuxiliar.h"
 #include "UGestionSolicitudes.h"
 
@@ -17,19 +19,24 @@ namespace {
 struct TCasoNombre
 {
     const char *tecleado;
-    const char *resultado;
+    const char *filtrado; // what the create filter makes of it
+    const char *creado;   // the name the new application gets: no blanks at either end
 };
 
-// Capitals a-z only; what is not a blank, "&", a digit, A-Z or one of the
-// accented capitals becomes a blank (lower-case accented letters too).
+// Capitals of a-z and of the accented letters a name may hold; what is not a
+// blank, "&", a digit, A-Z or one of the accented capitals becomes a blank.
 const TCasoNombre kNombres[] = {
-    {"Compañía Ñandú, S.L.", "COMPA  A ÑAND   S L "},
-    {"acme & hijos 2024", "ACME & HIJOS 2024"},
-    {"ÁÇÉÍÑÓÚÜ", "ÁÇÉÍÑÓÚÜ"},
-    {"áçéíñóúü", "        "},
-    {"Vía-Láctea/3", "V A L CTEA 3"},
-    {"tab\there", "TAB HERE"},
-    {"", ""},
+    {"Compañía Ñandú, S.L.", "COMPAÑÍA ÑANDÚ  S L ", "COMPAÑÍA ÑANDÚ  S L"},
+    {"acme & hijos 2024", "ACME & HIJOS 2024", "ACME & HIJOS 2024"},
+    {"ÁÇÉÍÑÓÚÜ", "ÁÇÉÍÑÓÚÜ", "ÁÇÉÍÑÓÚÜ"},
+    {"áçéíñóúü", "ÁÇÉÍÑÓÚÜ", "ÁÇÉÍÑÓÚÜ"},
+    {"Vía-Láctea/3", "VÍA LÁCTEA 3", "VÍA LÁCTEA 3"},
+    {"tab\there", "TAB HERE", "TAB HERE"},
+    {"  pingüino  ", "  PINGÜINO  ", "PINGÜINO"},
+    // Letters whose capitals a name does not hold stay blanks.
+    {"àèâß€ÿ", "      ", ""},
+    {"...", "   ", ""},
+    {"", "", ""},
 };
 
 } // namespace
@@ -57,9 +64,62 @@ protected:
 
 TEST_F(ListaTest, CreatingUpperCasesAndBlanksEveryOtherCharacter)
 {
-    for (const TCasoNombre &c : kNombres)
-        EXPECT_EQ(TFSolicitudes::NombreNormalizado(QString::fromUtf8(c.tecleado)), QString::fromUtf8(c.resultado))
-            << c.tecleado;
+    for (const TCasoNombre &c : kNombres) {
+        SCOPED_TRACE(c.tecleado);
+        EXPECT_EQ(TFSolicitudes::NombreNormalizado(QString::fromUtf8(c.tecleado)), QString::fromUtf8(c.filtrado));
+        EXPECT_EQ(TFSolicitudes::NombreNuevo(QString::fromUtf8(c.tecleado)), QString::fromUtf8(c.creado));
+    }
+}
+
+TEST_F(ListaTest, CreatingRefusesAnEmptyNameAndOneTooLongForAFileName)
+{
+    const QString vacio =
+        QStringLiteral("Debe introducir la razón social del solicitante: letras, cifras, espacios o «&».");
+    const QString largo = QStringLiteral(
+        "La razón social es demasiado larga para dar nombre al fichero de la solicitud. Escriba un nombre más corto.");
+    struct Caso
+    {
+        QString tecleado;
+        QString aviso; // empty: created
+    };
+    // The data file's name, ".ZOV" included, holds at most 248 bytes (a
+    // replacing save writes it under the name plus ".XXXXXX" first).
+    const Caso casos[] = {
+        {QString(), vacio},          {QStringLiteral("   "), vacio}, {QStringLiteral(".,-/"), vacio},
+        {QString(245, u'A'), largo}, {QString(123, u'Ñ'), largo}, // two bytes each in UTF-8
+        {QString(300, u'x'), largo}, {QString(244, u'a'), {}},       {QString(122, u'ñ'), {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tecleado.toStdString());
+        Mostrar();
+        _prompts.AnswerInput(c.tecleado);
+        Boton("sbCrear")->click();
+        if (c.aviso.isEmpty()) {
+            EXPECT_TRUE(_prompts.TakeMessages().isEmpty());
+            EXPECT_FALSE(Lista().isVisible());
+            EXPECT_EQ(Lista().Solicitante(), TFSolicitudes::NombreNuevo(c.tecleado));
+            continue;
+        }
+        EXPECT_EQ(_prompts.TakeMessages(), QList{Warning(c.aviso)});
+        EXPECT_TRUE(Lista().isVisible()) << "the list stays open";
+        EXPECT_TRUE(Listados().isEmpty());
+        Lista().hide();
+    }
+    _prompts.TakeInputPrompts();
+}
+
+TEST_F(ListaTest, TheCreatedNameSavesAndReplacesItsFile)
+{
+    // The longest name the list takes is saved, and saved again over itself.
+    const QString nombre(122, u'Ñ');
+    CrearYCargar(nombre);
+    ASSERT_EQ(Zov().Solicitud.Entidad.RazonSocial, nombre);
+    for (int vez = 0; vez < 2; ++vez) {
+        V().FSolicitud->SetModified(true);
+        Click("tbSave");
+        EXPECT_EQ(TakeStatus().last(), QStringLiteral("Datos guardados correctamente.")) << vez;
+    }
+    EXPECT_EQ(FicherosEnCarpeta(), QStringList{nombre + QStringLiteral(".ZOV")});
 }
 
 TEST_F(ListaTest, ListsTheDataFilesByNameWhateverTheCaseOfTheirExtension)
@@ -129,7 +189,7 @@ TEST_F(ListaTest, CreatingANewNameClosesTheListWithIt)
     Boton("sbCrear")->click();
     EXPECT_FALSE(Lista().isVisible());
     EXPECT_EQ(Lista().result(), QDialog::Accepted);
-    EXPECT_EQ(Lista().Solicitante(), QStringLiteral("COMPA  A ÑAND   S L "));
+    EXPECT_EQ(Lista().Solicitante(), QStringLiteral("COMPAÑÍA ÑANDÚ  S L"));
     EXPECT_TRUE(FicherosEnCarpeta().isEmpty()) << "no file before the first save";
     _prompts.TakeInputPrompts();
 }
@@ -177,4 +237,68 @@ TEST_F(ListaTest, DeletingAsksAndRemovesTheFileWhateverItsCase)
     EXPECT_TRUE(Listados().isEmpty());
     EXPECT_FALSE(Boton("sbAbrir")->isEnabled());
     EXPECT_FALSE(Boton("sbBorrar")->isEnabled());
+}
+
+TEST_F(ListaTest, AFileThatCannotBeDeletedIsReportedWithItsReasonAndStaysListed)
+{
+    EscribirFichero(DataFile(QStringLiteral("ANA")), {QStringLiteral("ANA"), {}, {}, {}});
+    Mostrar();
+    {
+        const TCarpetaProtegida protegida(GetDataPath());
+        if (!protegida.Activa())
+            GTEST_SKIP() << "the data folder cannot be made read-only here";
+        _prompts.AnswerMessage(TMsgResult::Ok);
+        Boton("sbBorrar")->click();
+        const QList<TScriptedPrompts::TShownMessage> cajas = _prompts.TakeMessages();
+        ASSERT_EQ(cajas.size(), 2);
+        EXPECT_EQ(cajas[1], ErrorBox(QStringLiteral("No se puede borrar el fichero «%1»: %2.")
+                                         .arg(DataFile(QStringLiteral("ANA")), protegida.Causa())));
+    }
+    EXPECT_EQ(FicherosEnCarpeta(), QStringList{QStringLiteral("ANA.ZOV")});
+    EXPECT_EQ(Listados(), QStringList{QStringLiteral("ANA")});
+    EXPECT_TRUE(Lista().isVisible());
+}
+
+TEST_F(ListaTest, AFileGoneSinceTheListWasReadLeavesTheList)
+{
+    EscribirFichero(DataFile(QStringLiteral("ANA")), {QStringLiteral("ANA"), {}, {}, {}});
+    Mostrar();
+    QFile::remove(DataFile(QStringLiteral("ANA")));
+    _prompts.AnswerMessage(TMsgResult::Ok);
+    Boton("sbBorrar")->click();
+    EXPECT_EQ(_prompts.TakeMessages().size(), 1) << "only the question";
+    EXPECT_TRUE(Listados().isEmpty());
+}
+
+TEST_F(ListaTest, TheKeyboardCreatesOpensAndDeletes)
+{
+    EscribirFichero(DataFile(QStringLiteral("ANA")), {QStringLiteral("ANA"), {}, {}, {}});
+    Mostrar();
+    Lista().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Lista()));
+    QTRY_VERIFY(Nombres()->hasFocus());
+
+    // Delete asks before it deletes the selected name.
+    _prompts.AnswerMessage(TMsgResult::Cancel);
+    QTest::keyClick(Nombres(), Qt::Key_Delete);
+    EXPECT_EQ(_prompts.TakeMessages().size(), 1);
+    EXPECT_EQ(FicherosEnCarpeta(), QStringList{QStringLiteral("ANA.ZOV")});
+
+    // Ctrl+N asks for a new name; Escape leaves the list.
+    _prompts.AnswerInput(std::nullopt);
+    QTest::keyClick(Nombres(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(_prompts.TakeInputPrompts().size(), 1);
+    QTest::keyClick(Nombres(), Qt::Key_Escape);
+    EXPECT_FALSE(Lista().isVisible());
+    EXPECT_EQ(Lista().result(), QDialog::Rejected);
+
+    // Enter opens the selected name.
+    Mostrar();
+    Lista().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Lista()));
+    QTRY_VERIFY(Nombres()->hasFocus());
+    QTest::keyClick(Nombres(), Qt::Key_Return);
+    EXPECT_FALSE(Lista().isVisible());
+    EXPECT_EQ(Lista().result(), QDialog::Accepted);
+    EXPECT_EQ(Lista().Solicitante(), QStringLiteral("ANA"));
 }
