@@ -30,6 +30,17 @@ enum class TTipoCampo
     Memo     // QPlainTextEdit: a text of several lines
 };
 
+// A small flat button beside a field (to clear a list's choice, say); the
+// page connects its click. Tab reaches it right after its field.
+struct TBotonCampo
+{
+    // objectName; "%1" is the repetition number, as for the field.
+    const char *nombre;
+    const char *ayuda;
+    // The icon ":/icons/<icono>.svg".
+    const char *icono;
+};
+
 // Where a field stands in a block laid out as a grid of label + field pairs:
 // row, pair column and how many pair columns it spans. In a block of repeated
 // rows or columns only `columna` counts (the field's place in its row).
@@ -62,7 +73,8 @@ struct TVistaCampo
     std::span<const char *const> elementos = {};
     // Shown when validation stops at the field and the rule has no message.
     const char *mensaje = "";
-    // The text a box holds before the page first shows the model.
+    // The text a box holds before the page first shows the model, and again
+    // whenever the section is emptied ("0" in a number box, say).
     const char *textoInicial = "";
     TPosicion pos = {};
     // objectName of the label when the page needs it ("%1" as above); a
@@ -72,6 +84,8 @@ struct TVistaCampo
     int caracteres = 0;
     // The caption of a tick box wraps over several lines.
     bool ajustar = false;
+    // A button right after the field; nullptr for none.
+    const TBotonCampo *boton = nullptr;
 };
 
 // A field: its view, the model field it edits (at most one accessor set; none

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: EUPL-1.2
 #include "GrupoCampos.h"
 
+#include "Iconos.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -154,6 +157,42 @@ QWidget *CasillaAjustada(QAbstractButton *casilla, const QString &texto, QWidget
     return celda;
 }
 
+// The widget a grid cell holds: the field itself, or the field with its button
+// beside it (the field first, so Tab reaches the button right after it).
+QWidget *CrearCelda(const TVistaCampo &v, int numero, QWidget *padre, QWidget *&campo)
+{
+    if (!v.boton) {
+        campo = CrearCampo(v, numero, padre);
+        return campo;
+    }
+    auto *celda = new QWidget(padre);
+    auto *fila = new QHBoxLayout(celda);
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->setSpacing(2);
+    campo = CrearCampo(v, numero, celda);
+    auto *boton = new QToolButton(celda);
+    boton->setObjectName(NombreRepetido(v.boton->nombre, numero));
+    boton->setToolTip(Utf8(v.boton->ayuda));
+    boton->setAccessibleName(Utf8(v.boton->ayuda));
+    boton->setIcon(IconoSvg(QString::fromLatin1(v.boton->icono)));
+    boton->setAutoRaise(true);
+    fila->addWidget(campo, 1);
+    fila->addWidget(boton);
+    return celda;
+}
+
+// A heading over a column of narrow boxes wraps to their width rather than
+// widen the column, but never cuts a word.
+void AjustarCabecera(QLabel *cabecera, const QWidget *campo)
+{
+    if (campo->maximumWidth() >= QWIDGETSIZE_MAX)
+        return;
+    int palabra = 0;
+    for (const QString &p : cabecera->text().split(u' ', Qt::SkipEmptyParts))
+        palabra = std::max(palabra, cabecera->fontMetrics().horizontalAdvance(p));
+    cabecera->setMaximumWidth(std::max(campo->maximumWidth(), palabra));
+}
+
 } // namespace
 
 QString NombreRepetido(const char *patron, int numero)
@@ -205,7 +244,14 @@ QGridLayout *TGrupoCampos::NuevaRejilla()
     rejilla->setHorizontalSpacing(8);
     rejilla->setVerticalSpacing(6);
     _capas->addLayout(rejilla);
+    _ultima = rejilla;
     return rejilla;
+}
+
+void TGrupoCampos::Colocar(QWidget *widget, int fila, int columna, int columnas)
+{
+    widget->setParent(_grupo);
+    _ultima->addWidget(widget, fila, columna, 1, columnas);
 }
 
 QList<TGrupoCampos::TCreado> TGrupoCampos::Rejilla(std::span<const TVistaCampo *const> vistas)
@@ -216,19 +262,19 @@ QList<TGrupoCampos::TCreado> TGrupoCampos::Rejilla(std::span<const TVistaCampo *
     int ultimaColumna = 0;
     for (int i = 0; i < int(vistas.size()); ++i) {
         const TVistaCampo &v = *vistas[i];
-        QWidget *campo = CrearCampo(v, 1, _grupo);
+        QWidget *campo = nullptr;
+        QWidget *celda = CrearCelda(v, 1, _grupo, campo);
         const int columna = 2 * v.pos.columna;
         if (EsMarca(v.tipo) || !*v.etiqueta) {
-            QWidget *celda = v.ajustar ? CasillaAjustada(qobject_cast<QAbstractButton *>(campo),
-                                                         QString::fromUtf8(v.etiqueta), _grupo)
-                                       : campo;
+            if (v.ajustar)
+                celda = CasillaAjustada(qobject_cast<QAbstractButton *>(campo), QString::fromUtf8(v.etiqueta), _grupo);
             rejilla->addWidget(celda, v.pos.fila, EsMarca(v.tipo) ? columna : columna + 1, 1,
                                EsMarca(v.tipo) ? 2 * v.pos.ancho : 2 * v.pos.ancho - 1);
         } else {
             QLabel *etiqueta = CrearEtiqueta(v, 1, campo, _grupo);
             etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             rejilla->addWidget(etiqueta, v.pos.fila, columna);
-            rejilla->addWidget(campo, v.pos.fila, columna + 1, 1, 2 * v.pos.ancho - 1);
+            rejilla->addWidget(celda, v.pos.fila, columna + 1, 1, 2 * v.pos.ancho - 1);
         }
         if (!AnchoLimitado(v)) {
             rejilla->setColumnStretch(EsMarca(v.tipo) ? columna : columna + 1, 1);
@@ -278,13 +324,13 @@ QList<TGrupoCampos::TCreado> TGrupoCampos::Filas(std::span<const TVistaCampo *co
                 fila->addWidget(campo, 1);
                 rejilla->addWidget(celda, n + 1, i + 1);
             } else {
-                campo = CrearCampo(v, n + 1, _grupo);
-                rejilla->addWidget(campo, n + 1, i + 1);
+                rejilla->addWidget(CrearCelda(v, n + 1, _grupo, campo), n + 1, i + 1);
                 // The column heading names the first row's field; the others
                 // carry the heading and their number for screen readers.
-                if (n == 0)
+                if (n == 0) {
                     cabeceras[i]->setBuddy(campo);
-                else
+                    AjustarCabecera(cabeceras[i], campo);
+                } else
                     campo->setAccessibleName(QStringLiteral("%1 %2").arg(Utf8(v.etiqueta)).arg(n + 1));
             }
             creados.append({campo, i, n});

@@ -51,10 +51,15 @@ public:
     QList<TCreado> Filas(std::span<const TVistaCampo *const> vistas, int veces);
     // A grey note under what the group holds so far.
     QLabel *Nota(const QString &texto);
+    // Places a widget the page builds itself (a heading, a framed pair of
+    // radios) in the last block, at a grid row and column; each pair of a
+    // block of pairs takes two columns, its label's and its field's.
+    void Colocar(QWidget *widget, int fila, int columna, int columnas = 1);
 
 private:
     QGridLayout *NuevaRejilla();
 
     QGroupBox *_grupo;
     QVBoxLayout *_capas;
+    QGridLayout *_ultima = nullptr;
 };

@@ -86,9 +86,11 @@ bool TRegistroCampos::Marcado(const QString &nombre) const
 
 void TRegistroCampos::FocoCambiado(QWidget *antes, QWidget *ahora)
 {
-    // Left for another widget of the same window; a dialog, another window or
-    // a page being hidden (its fields no longer visible) is no leaving.
-    if (!antes || !ahora || !_salidas.contains(antes) || !antes->isVisible() || antes->window() != ahora->window())
+    // Left for another widget of the same window; a dialog, another window, a
+    // page being hidden (its fields no longer visible) or a field being
+    // disabled (the program took the focus from it) is no leaving.
+    if (!antes || !ahora || !_salidas.contains(antes) || !antes->isVisible() || !antes->isEnabled() ||
+        antes->window() != ahora->window())
         return;
     Salir(antes);
 }

@@ -5,9 +5,10 @@
 // its name, its message, its key filter and its exit handler. Exit handlers run
 // when the user leaves a field for another widget of the same window (Tab,
 // Shift+Tab, the mouse, a shortcut) — not when a dialog or another window takes
-// the focus — and, for the field that has the focus, when the page is hidden or
-// validated. Every handler runs inside the command guard, so an error it raises
-// is shown in the program's error box and never reaches Qt.
+// the focus, nor when the field is disabled — and, for the field that has the
+// focus, when the page is hidden or validated. Every handler runs inside the
+// command guard, so an error it raises is shown in the program's error box and
+// never reaches Qt.
 
 #include "FiltrosTeclado.h"
 

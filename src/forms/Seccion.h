@@ -45,7 +45,7 @@ public:
     {
         for (const TEnlace &e : _enlaces) {
             if (e.indice >= repeticiones)
-                VaciarCampo(e.widget);
+                Vaciar(e);
             else
                 Mostrar(e, r);
         }
@@ -56,10 +56,12 @@ public:
         for (const TEnlace &e : _enlaces)
             Copiar(e, r);
     }
+    // Every field back to what it held before the page first showed the
+    // model: empty, or its initial text.
     void Vaciar() const
     {
         for (const TEnlace &e : _enlaces)
-            VaciarCampo(e.widget);
+            Vaciar(e);
     }
 
 private:
@@ -125,6 +127,14 @@ private:
                 }
             });
         }
+    }
+
+    static void Vaciar(const TEnlace &e)
+    {
+        if (*e.campo->v.textoInicial)
+            PonerTexto(e.widget, QString::fromUtf8(e.campo->v.textoInicial));
+        else
+            VaciarCampo(e.widget);
     }
 
     static void Mostrar(const TEnlace &e, R &r)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: EUPL-1.2
 // The field machinery shared by the pages, on a small page of its own: the
 // sections' loops and number conversions, repeated rows, the modified flag for
-// every kind of field, exit handlers and their guard, and the validation loop.
+// every kind of field, exit handlers and their guard, a button beside a field,
+// initial texts, and the validation loop.
 #include "PaginaBase.h"
 #include "PaginaFixture.h"
 #include "Regional.h"
@@ -203,6 +204,18 @@ TEST_F(MaquinariaTest, AFieldIsLeftForAnotherFieldButNotForAnotherWindowNorWhenH
     EXPECT_EQ(Pag().salidas, QStringList{QStringLiteral("txtNombre")});
 }
 
+TEST_F(MaquinariaTest, AFieldTheProgramDisablesIsNotLeft)
+{
+    Enfocar(QStringLiteral("txtNombre"));
+    Widget(QStringLiteral("txtNombre"))->setEnabled(false);
+    EXPECT_NE(Enfocado(), QStringLiteral("txtNombre"));
+    EXPECT_TRUE(Pag().salidas.isEmpty()) << "the program took the focus; the user did not leave";
+    Widget(QStringLiteral("txtNombre"))->setEnabled(true);
+    Enfocar(QStringLiteral("txtNombre"));
+    Tabular();
+    EXPECT_EQ(Pag().salidas, QStringList{QStringLiteral("txtNombre")});
+}
+
 TEST_F(MaquinariaTest, AnErrorInAHandlerIsShownAndGoesNoFurther)
 {
     Escribir(QStringLiteral("txtNombre"), QStringLiteral("falla"));
@@ -211,6 +224,79 @@ TEST_F(MaquinariaTest, AnErrorInAHandlerIsShownAndGoesNoFurther)
                                                QStringLiteral("Error: 9999. Fallo de prueba.")};
     EXPECT_EQ(_prompts.TakeMessages(), QList{caja});
     EXPECT_EQ(Enfocado(), QStringLiteral("txtImporte"));
+}
+
+// --- Rows with a button beside a field and an initial text -----------------------
+
+struct TFilas
+{
+    QStringList textos{QString(), QString()};
+    QList<Currency> importes{Currency(), Currency()};
+};
+
+class TPaginaFilas;
+
+constexpr TBotonCampo kBorrar{"sbF%1Borrar", "Borra la fila", "x"};
+
+const TCampo<TPaginaFilas, TFilas> kFilaConBoton[] = {
+    {.v = {.nombre = "txtF%1Texto", .etiqueta = "TEXTO", .boton = &kBorrar},
+     .texto = [](TFilas &r, int n) -> QString & { return r.textos[n]; }},
+    {.v = {.nombre = "txtF%1Importe", .etiqueta = "IMPORTE", .maxLength = 12, .textoInicial = "0"},
+     .importe = [](TFilas &r, int n) -> Currency & { return r.importes[n]; }},
+};
+
+class TPaginaFilas : public TPaginaBase<TPaginaCuestionario>
+{
+public:
+    explicit TPaginaFilas(TPrompts &prompts, QWidget *parent = nullptr)
+        : TPaginaBase(prompts, QStringLiteral("Filas"), QStringLiteral("FILAS"), parent),
+          filas(*this, QStringLiteral("FILAS"))
+    {
+        filas.Filas(kFilaConBoton, 2);
+        setEnabled(true);
+    }
+    TDatosRegistroZOV *GetZOV() override { return Datos(); }
+    void RefreshView() override {}
+    QWidget *ValidateView() override { return nullptr; }
+
+    TSeccion<TPaginaFilas, TFilas> filas;
+};
+
+class FilasTest : public PaginaTest<TPaginaFilas>
+{
+};
+
+TEST_F(FilasTest, AFieldsButtonStandsBesideItAndTabReachesItRightAfter)
+{
+    for (int fila = 1; fila <= 2; ++fila) {
+        QAbstractButton *boton = Boton(QStringLiteral("sbF%1Borrar").arg(fila));
+        ASSERT_NE(boton, nullptr);
+        EXPECT_EQ(boton->toolTip(), QStringLiteral("Borra la fila"));
+        EXPECT_EQ(boton->parentWidget(), Widget(QStringLiteral("txtF%1Texto").arg(fila))->parentWidget());
+    }
+    Enfocar(QStringLiteral("txtF1Texto"));
+    QStringList orden{Enfocado()};
+    for (int i = 0; i < 5; ++i) {
+        Tabular();
+        orden.append(Enfocado());
+    }
+    EXPECT_EQ(orden,
+              (QStringList{"txtF1Texto", "sbF1Borrar", "txtF1Importe", "txtF2Texto", "sbF2Borrar", "txtF2Importe"}));
+}
+
+TEST_F(FilasTest, EmptyingARowPutsItsInitialTextBack)
+{
+    TFilas r{{QStringLiteral("UNO"), QStringLiteral("DOS")}, {Currency::FromInt(5), Currency::FromInt(7)}};
+    Pag().filas.Mostrar(r);
+    EXPECT_EQ(Texto(QStringLiteral("txtF2Importe")), QStringLiteral("7"));
+    Pag().filas.Mostrar(r, 1);
+    EXPECT_EQ(Texto(QStringLiteral("txtF1Importe")), QStringLiteral("5"));
+    EXPECT_EQ(Texto(QStringLiteral("txtF2Texto")), QString());
+    EXPECT_EQ(Texto(QStringLiteral("txtF2Importe")), QStringLiteral("0"))
+        << "a row the model lacks shows its initial text";
+    Pag().filas.Vaciar();
+    EXPECT_EQ(Texto(QStringLiteral("txtF1Texto")), QString());
+    EXPECT_EQ(Texto(QStringLiteral("txtF1Importe")), QStringLiteral("0"));
 }
 
 // --- The validation loop ---------------------------------------------------------
