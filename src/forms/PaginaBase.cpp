@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: EUPL-1.2
 #include "PaginaBase.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,6 +47,12 @@ QVBoxLayout *MontarPagina(QWidget *page, const QString &caption, const QString &
     centrado->addWidget(columna, 1);
     centrado->addStretch();
     scroll->setWidget(lienzo);
+    // The field that takes the focus comes into view however it got it (a
+    // check that stops at it, a new member, Tab), not only by Tab.
+    QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget *, QWidget *ahora) {
+        if (ahora && scroll->widget()->isAncestorOf(ahora))
+            scroll->ensureWidgetVisible(ahora);
+    });
 
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);

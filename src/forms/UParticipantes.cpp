@@ -1,91 +1,327 @@
 // SPDX-License-Identifier: EUPL-1.2
+// The members page: its sections, showing a member and writing it back, and
+// the handlers of its fields. The navigator is in UParticipantesNavegador.cpp,
+// the check of every member in UParticipantesReglas.cpp.
 #include "UParticipantes.h"
 
-#include "Iconos.h"
-#include "Prompts.h"
+#include "Cnae.h"
+#include "Cp1252.h"
+#include "FiltrosTeclado.h"
+#include "UAuxiliar.h"
 
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QListWidget>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollArea>
 #include <QToolButton>
-#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
-using TCampo = TCampoTexto<TDatosMiembro>;
+using TCampoMiembro = TCampo<TFMiembros, TDatosMiembro>;
 
-const TCampo kIdentificacion[] = {
-    {"txtRazonSocial", "RAZÓN SOCIAL", 0, true, TAlignEdit::eaLeft,
-     [](TDatosMiembro &m) -> QString & { return m.Miembro.RazonSocial; },
-     "La razón social del miembro es un dato requerido.", NoVacio},
-    {"txtCIF", "NIF", 10, true, TAlignEdit::eaLeft, [](TDatosMiembro &m) -> QString & { return m.Miembro.CIF; },
-     "El NIF del miembro no es correcto.", VacioOCIF},
-};
+constexpr char kMensajeDomicilio[] = "Se debe introducir el domicilio social del miembro completo.";
+constexpr const char *kTiposEmpresa[] = {"Gran Empresa",  "Mediana Empresa", "Pequeña Empresa",
+                                         "Micro Empresa", "Autónomo",        "Otros"};
+// The company types that are no PYME.
+constexpr const char *kNoPyme[] = {"Gran Empresa", "Otros"};
+// The last item opens the free-text box.
+constexpr const char *kNaturalezas[] = {"ASOCIACIÓN",
+                                        "AUTÓNOMO",
+                                        "COMUNIDAD DE BIENES",
+                                        "CONGREGACIONES E INSTITUCIONES RELIGIOSAS",
+                                        "CORPORACIÓN LOCAL",
+                                        "ENTIDADES EXTRANJERAS",
+                                        "ESTABLECIMIENTOS PERMANENTES DE ENTIDADES NO RESIDENTES EN ESPAÑA",
+                                        "FUNDACIÓN",
+                                        "ORGANISMO PÚBLICO",
+                                        "SOCIEDAD ANÓNIMA",
+                                        "SOCIEDAD CIVIL",
+                                        "SOCIEDAD COOPERATIVA",
+                                        "SOCIEDAD LIMITADA",
+                                        "UNIVERSIDAD",
+                                        "(OTROS)"};
 
-constexpr int kProductosPorMiembro = 3;
-
-QToolButton *BotonNavegador(const char *name, const char *icon, const char *text, const char *tooltip, QWidget *parent)
+template <QString TDireccion::*Campo> QString &Direccion(TDatosMiembro &m, int)
 {
-    auto *b = new QToolButton(parent);
-    b->setText(QString::fromUtf8(text));
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setIcon(IconoSvg(QString::fromLatin1(icon)));
-    b->setIconSize(QSize(24, 24));
-    b->setToolTip(QString::fromUtf8(tooltip));
-    b->setAutoRaise(true);
-    return b;
+    return m.Direccion.*Campo;
 }
 
-QString NombreEnLista(const TDatosMiembro &m, int numero)
+const TCampoMiembro kIdentificacion[] = {
+    {.v = {.nombre = "txtRazonSocial",
+           .etiqueta = "RAZÓN SOCIAL",
+           .upper = true,
+           .filtro = &kCheckChanges,
+           .mensaje = "La razón social del miembro es un dato requerido.",
+           .pos = {0, 0, 2}},
+     .texto = [](TDatosMiembro &m, int) -> QString & { return m.Miembro.RazonSocial; }},
+    {.v = {.nombre = "txtCIF",
+           .etiqueta = "NIF",
+           .maxLength = 10,
+           .upper = true,
+           .filtro = &kCheckChanges,
+           .mensaje = "El NIF del miembro no es correcto.",
+           .pos = {0, 2}},
+     .texto = [](TDatosMiembro &m, int) -> QString & { return m.Miembro.CIF; },
+     .alSalir = &TFMiembros::LimpiaCIFOnExit},
+    {.v = {.nombre = "txtDomicilio",
+           .etiqueta = "DOMICILIO SOCIAL",
+           .upper = true,
+           .filtro = &kCheckChanges,
+           .mensaje = kMensajeDomicilio,
+           .pos = {1, 0, 3}},
+     .texto = Direccion<&TDireccion::Domicilio>},
+    {.v = {.nombre = "txtLocalidad",
+           .etiqueta = "LOCALIDAD",
+           .upper = true,
+           .filtro = &kCheckChanges,
+           .mensaje = kMensajeDomicilio,
+           .pos = {2, 0}},
+     .texto = Direccion<&TDireccion::Localidad>},
+    {.v = {.nombre = "txtCPostal",
+           .etiqueta = "C. POSTAL",
+           .maxLength = 5,
+           .alineacion = TAlignEdit::eaCenter,
+           .filtro = &kNumericoMiembros,
+           .mensaje = kMensajeDomicilio,
+           .pos = {2, 1}},
+     .texto = Direccion<&TDireccion::CPOSTAL>,
+     .alSalir = &TFMiembros::txtCPostalExit},
+    {.v = {.nombre = "txtProvincia",
+           .etiqueta = "PROVINCIA",
+           .soloLectura = true,
+           .mensaje = kMensajeDomicilio,
+           .pos = {2, 2}},
+     .texto = Direccion<&TDireccion::Provincia>},
+    {.v = {.nombre = "txtTelefono",
+           .etiqueta = "TELÉFONO",
+           .maxLength = 12,
+           .filtro = &kNumericoMiembros,
+           .mensaje = "El teléfono de contacto es obligatorio.",
+           .pos = {3, 0}},
+     .texto = Direccion<&TDireccion::Telefono>},
+    {.v = {.nombre = "txtFAX", .etiqueta = "FAX", .maxLength = 12, .filtro = &kNumericoMiembros, .pos = {3, 1}},
+     .texto = Direccion<&TDireccion::FAX>},
+    {.v = {.nombre = "txtEMail", .etiqueta = "C. ELECTRÓNICO", .upper = true, .filtro = &kCheckChanges, .pos = {3, 2}},
+     .texto = Direccion<&TDireccion::eMail>},
+    {.v = {.nombre = "txtNacionalidad",
+           .etiqueta = "NACIONALIDAD",
+           .upper = true,
+           .filtro = &kCheckChanges,
+           .pos = {4, 0}},
+     .texto = Direccion<&TDireccion::Pais>},
+    // Never shown: the rule that returns it has a message of its own.
+    {.v = {.tipo = TTipoCampo::Lista,
+           .nombre = "cmbTipoEmpresa",
+           .etiqueta = "TIPO DE ENTIDAD",
+           .filtro = &kCheckChanges,
+           .elementos = kTiposEmpresa,
+           .mensaje = "El tipo de empresa indicado no puede ser una PYME.",
+           .pos = {4, 1},
+           .caracteres = 16},
+     .texto = [](TDatosMiembro &m, int) -> QString & { return m.FormaJuridica.Naturaleza; }},
+    {.v = {.tipo = TTipoCampo::Casilla,
+           .nombre = "chkConocimiento",
+           .etiqueta = "Entidad proveedora de conocimiento/tecnología.",
+           .pos = {5, 0, 3}},
+     .marca = [](TDatosMiembro &m, int) -> bool & { return m.FormaJuridica.Proveedor; }},
+};
+
+// The legal nature: the list's item, or the free text under "(OTROS)" (copied
+// by the page itself).
+const TCampoMiembro kNaturaleza[] = {
+    {.v = {.tipo = TTipoCampo::Lista,
+           .nombre = "txtNatJuridica",
+           .etiqueta = "NATURALEZA JURIDICA",
+           .filtro = &kCheckChanges,
+           .elementos = kNaturalezas}},
+    {.v = {.nombre = "txtNatOtros",
+           .maxLength = 80,
+           .upper = true,
+           .filtro = &kCheckChanges,
+           .mensaje = "Debe indicar la naturaleza jurídica de la entidad",
+           .pos = {1, 0}}},
+};
+
+constexpr TBotonCampo kBorrarCnae{"spbL%1BorrarCNAE", "Borra el CNAE seleccionado", "x"};
+
+// One product row; row n edits ProductosLineas[n - 1]. The CNAE codes are
+// added by the page.
+const TCampoMiembro kProducto[] = {
+    {.v = {.nombre = "txtL%1Producto", .etiqueta = "PRODUCTO/LÍNEA/ACTIVIDAD", .upper = true, .filtro = &kCheckChanges},
+     .texto = [](TDatosMiembro &m, int n) -> QString & { return m.ProductosLineas[n].Descripcion; }},
+    {.v = {.tipo = TTipoCampo::Lista,
+           .nombre = "txtL%1CNAE",
+           .etiqueta = "CNAE 2009",
+           .filtro = &kCheckChanges,
+           .caracteres = 6,
+           .boton = &kBorrarCnae},
+     .texto = [](TDatosMiembro &m, int n) -> QString & { return m.ProductosLineas[n].CNAE; }},
+    {.v = {.nombre = "txtL%1Negocio",
+           .etiqueta = "CIFRA DE NEGOCIOS (MILES DE EUROS DE ÚLTIMO EJERCICIO)",
+           .maxLength = 12,
+           .alineacion = TAlignEdit::eaRight,
+           .filtro = &kNumericoMiembros,
+           .textoInicial = "0",
+           .caracteres = 16},
+     .importe = [](TDatosMiembro &m, int n) -> Currency & { return m.ProductosLineas[n].Negocio; }},
+    {.v = {.nombre = "txtL%1Exportacion",
+           .etiqueta = "EXPORTACIÓN EN ÚLTIMO EJERCICIO (%)",
+           .maxLength = 12,
+           .alineacion = TAlignEdit::eaRight,
+           .filtro = &kNumericoMiembros,
+           .textoInicial = "0",
+           .caracteres = 16},
+     .importe = [](TDatosMiembro &m, int n) -> Currency & { return m.ProductosLineas[n].Exportacion; },
+     .alSalir = &TFMiembros::txtExportacionExit},
+};
+
+template <qint32 TDesglosePersonal::*Campo> qint32 &Personal(TDatosMiembro &m, int)
 {
-    const QString nombre = m.Miembro.RazonSocial.trimmed();
-    return QStringLiteral("%1. %2").arg(numero).arg(nombre.isEmpty() ? QStringLiteral("(sin nombre)") : nombre);
+    return m.Personal.*Campo;
+}
+
+// A staff box in row `fila` of the staff table (row 0 holds the headings).
+constexpr TCampoMiembro Plantilla(const char *nombre, const char *etiqueta, int fila,
+                                  qint32 &(*entero)(TDatosMiembro &, int))
+{
+    return {.v = {.nombre = nombre,
+                  .etiqueta = etiqueta,
+                  .maxLength = 5,
+                  .alineacion = TAlignEdit::eaRight,
+                  .filtro = &kNumericoMiembros,
+                  .textoInicial = "0",
+                  .pos = {fila, 0}},
+            .entero = entero};
+}
+
+const TCampoMiembro kPersonal[] = {
+    Plantilla("txtPDireccion", "DIRECCIÓN Y ADMINISTRACIÓN", 1, Personal<&TDesglosePersonal::Direccion>),
+    Plantilla("txtPProduccion", "PRODUCCIÓN DE BIENES Y SERVICIOS", 2, Personal<&TDesglosePersonal::BienesServicios>),
+    Plantilla("txtPInnovacion", "INNOVACIÓN E I+D POR LA ENTIDAD", 3, Personal<&TDesglosePersonal::Innovacion>),
+    Plantilla("txtPOtros", "OTROS", 4, Personal<&TDesglosePersonal::Otros>),
+};
+
+const TCampoMiembro kObservaciones[] = {
+    {.v = {.tipo = TTipoCampo::Memo, .nombre = "txtObservaciones", .maxLength = 2000},
+     .texto = [](TDatosMiembro &m, int) -> QString & { return m.Observaciones; }},
+};
+
+QString Nombre(const char *patron, int numero)
+{
+    return NombreRepetido(patron, numero);
+}
+
+QLabel *Cabecera(const char *texto)
+{
+    auto *cabecera = new QLabel(QString::fromUtf8(texto));
+    cabecera->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    return cabecera;
+}
+
+// The codes, each with its group's title as the item's tooltip.
+void LlenarCnae(QComboBox *lista)
+{
+    lista->addItems(Cnae::Codigos());
+    const QStringList &titulos = Cnae::Titulos();
+    for (int i = 0; i < titulos.size(); ++i)
+        lista->setItemData(i, titulos[i], Qt::ToolTipRole);
+    lista->setCurrentIndex(-1);
 }
 
 } // namespace
+
+TMiembro::TMiembro()
+{
+    _miembro.ProductosLineas.resize(kLineas);
+}
 
 TFMiembros::TFMiembros(TPrompts &prompts, QWidget *parent)
     : TPaginaBase(prompts, QStringLiteral("Cuestionario de Miembros de la ZOV"),
                   QStringLiteral("CUESTIONARIO DE DATOS DE LOS MIEMBROS (UNO POR CADA MIEMBRO)  DE LA ENTIDAD "
                                  "SOLICITANTE"),
                   parent),
-      _prompts(prompts),
-      _identificacion(kIdentificacion, QStringLiteral("1.1. IDENTIFICACIÓN DE LA ENTIDAD SOLICITANTE"), this,
-                      [this] { MiembroEditado(); }),
-      _lista(new QListWidget(this)),
-      _sbAdd(BotonNavegador("sbAdd", "user-plus", "Añadir", "Alta de nueva entidad miembro", this)),
-      _sbRemove(
-          BotonNavegador("sbRemove", "user-minus", "Borrar", "Borrar la entidad actual de la lista de miembros.", this))
+      _identificacion(*this, QStringLiteral("1.1. IDENTIFICACIÓN DE LA ENTIDAD SOLICITANTE")),
+      _naturaleza(*this, QStringLiteral("1.2. NATURALEZA JURÍDICA DE LA ENTIDAD")),
+      _productos(*this, QStringLiteral("1.3. PRINCIPALES PRODUCTOS/LÍNEAS DE PRODUCTO O ACTIVIDADES")),
+      _personal(*this, QStringLiteral("1.4. PERSONAL (DATOS A 31 DE DICIEMBRE DE ÚLTIMO EJERCICIO CERRADO)")),
+      _observaciones(*this, QStringLiteral("1.5. OBSERVACIONES"))
 {
     setObjectName(QStringLiteral("FMiembros"));
-    _lista->setObjectName(QStringLiteral("lstMiembros"));
-    _lista->setMaximumWidth(320);
-    _lista->setMinimumHeight(160);
-
-    auto *navegador = new QWidget(this);
-    navegador->setObjectName(QStringLiteral("pnlNavigator"));
-    auto *botones = new QHBoxLayout(navegador);
-    botones->setContentsMargins(0, 0, 0, 0);
-    botones->addWidget(_sbAdd);
-    botones->addWidget(_sbRemove);
-    botones->addStretch();
-
-    auto *izquierda = new QVBoxLayout;
-    izquierda->addWidget(_lista);
-    izquierda->addWidget(navegador);
-    auto *fila = new QHBoxLayout;
-    fila->addLayout(izquierda);
-    fila->addWidget(_identificacion.Grupo(), 1, Qt::AlignTop);
-    Contenido()->addLayout(fila);
+    _identificacion.Rejilla(kIdentificacion);
+    CrearPyme();
+    _naturaleza.Rejilla(kNaturaleza);
+    _productos.Filas(kProducto, TMiembro::kLineas);
+    _personal.Rejilla(kPersonal);
+    AjustarPersonal();
+    _observaciones.Rejilla(kObservaciones);
     Contenido()->addStretch();
 
-    connect(_sbAdd, &QToolButton::clicked, this, &TFMiembros::sbAddClick);
-    connect(_sbRemove, &QToolButton::clicked, this, &TFMiembros::sbRemoveClick);
-    connect(_lista, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row != _index && IndiceValido(row))
-            SetIndice(row);
-    });
+    _datos = findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+    _datos->setObjectName(QStringLiteral("scrbFileds"));
+    Registro().Campo(QStringLiteral("txtNatOtros"))->setAccessibleName(QStringLiteral("NATURALEZA JURIDICA (OTROS)"));
+    Registro().Campo(QStringLiteral("txtNatOtros"))->hide();
+    QWidget *observaciones = Registro().Campo(QStringLiteral("txtObservaciones"));
+    observaciones->setAccessibleName(QStringLiteral("OBSERVACIONES"));
+    observaciones->setFixedHeight(observaciones->fontMetrics().lineSpacing() * 6 + 12);
+    for (int fila = 1; fila <= TMiembro::kLineas; ++fila)
+        LlenarCnae(Registro().Lista(Nombre("txtL%1CNAE", fila)));
+    CrearNavegador();
+    Conectar();
     UpdateViewControls();
+}
+
+void TFMiembros::CrearPyme()
+{
+    // A framed pair beside its caption, in the grid of the section.
+    auto *marco = new QFrame;
+    marco->setFrameShape(QFrame::StyledPanel);
+    auto *radios = new QHBoxLayout(marco);
+    radios->setContentsMargins(8, 0, 8, 0);
+    _rbPYME = new QRadioButton(QStringLiteral("SI"), marco);
+    _rbPYME->setObjectName(QStringLiteral("rbPYME"));
+    _rbGE = new QRadioButton(QStringLiteral("NO"), marco);
+    _rbGE->setObjectName(QStringLiteral("rbGE"));
+    // PYME follows the company type; the user cannot choose it.
+    for (QRadioButton *radio : {_rbPYME, _rbGE}) {
+        radio->setEnabled(false);
+        radios->addWidget(radio);
+    }
+    radios->addStretch();
+    auto *etiqueta = new QLabel(QStringLiteral("PYME"));
+    etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    etiqueta->setBuddy(_rbPYME);
+    _identificacion.Grupo().Colocar(etiqueta, 4, 4);
+    _identificacion.Grupo().Colocar(marco, 4, 5);
+}
+
+void TFMiembros::AjustarPersonal()
+{
+    // The staff table reads as a list of areas: labels to the left, whole.
+    for (QLabel *etiqueta : _personal.Grupo().Grupo()->findChildren<QLabel *>()) {
+        if (!etiqueta->buddy())
+            continue;
+        etiqueta->setWordWrap(false);
+        etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    _personal.Grupo().Colocar(Cabecera("ÁMBITO"), 0, 0);
+    _personal.Grupo().Colocar(Cabecera("Nº DE PERSONAS"), 0, 1);
+}
+
+void TFMiembros::Conectar()
+{
+    connect(Registro().Lista(QStringLiteral("cmbTipoEmpresa")), &QComboBox::activated, this,
+            Registro().Protegido([this] { cmbTipoEmpresaChange(); }));
+    connect(Registro().Lista(QStringLiteral("txtNatJuridica")), &QComboBox::activated, this,
+            Registro().Protegido([this] { txtNatJuridicaChange(); }));
+    for (int fila = 1; fila <= TMiembro::kLineas; ++fila)
+        connect(findChild<QToolButton *>(Nombre("spbL%1BorrarCNAE", fila)), &QToolButton::clicked, this,
+                Registro().Protegido([this, fila] { BorrarCNAEClick(fila); }));
 }
 
 void TFMiembros::SetZOV(TDatosRegistroZOV *zov)
@@ -102,113 +338,148 @@ TDatosRegistroZOV *TFMiembros::GetZOV()
     if (!Datos())
         return nullptr;
     RefreshData();
-    Datos()->ZOV.Miembros = _miembros;
+    TDatosMiembros miembros;
+    miembros.reserve(Count());
+    for (const TMiembro &miembro : _miembros)
+        miembros.append(miembro.Miembro());
+    Datos()->ZOV.Miembros = std::move(miembros);
     return Datos();
-}
-
-void TFMiembros::RefreshData()
-{
-    if (Datos() && IndiceValido(_index))
-        _identificacion.Copiar(_miembros[_index]);
 }
 
 void TFMiembros::ReloadZOV()
 {
-    _miembros = Datos() ? Datos()->ZOV.Miembros : TDatosMiembros();
-    // The position shown before stays when the new list is long enough.
-    if (!IndiceValido(_index))
-        _index = _miembros.isEmpty() ? -1 : 0;
-    MostrarNombres();
-    UpdateViewControls();
-    setEnabled(Datos() != nullptr);
+    _miembros.clear();
+    if (Datos()) {
+        _miembros.reserve(Datos()->ZOV.Miembros.size());
+        for (const TDatosMiembro &miembro : Datos()->ZOV.Miembros)
+            _miembros.emplace_back(miembro);
+    }
+    RefreshIndex();
+}
+
+void TFMiembros::CleanView()
+{
+    _identificacion.Vaciar();
+    _naturaleza.Vaciar();
+    _productos.Vaciar();
+    _personal.Vaciar();
+    _observaciones.Vaciar();
 }
 
 void TFMiembros::RefreshView()
 {
-    if (IndiceValido(_index))
-        _identificacion.Mostrar(_miembros[_index]);
-    else
-        _identificacion.Vaciar();
-    _identificacion.Grupo()->setEnabled(IndiceValido(_index));
+    CleanView();
+    const bool valido = ValidateIndex(_index);
+    if (valido) {
+        MsgBar(QStringLiteral("Cargando datos de los formularios de los participantes..."));
+        TDatosMiembro m = Miembro(_index).Miembro();
+        _identificacion.Mostrar(m);
+        MostrarNaturaleza(m.FormaJuridica.Descriptor);
+        MostrarPyme(m.FormaJuridica.Pyme);
+        // A member read with fewer lines leaves the other rows empty.
+        _productos.Mostrar(m, int(std::min<qsizetype>(m.ProductosLineas.size(), TMiembro::kLineas)));
+        _personal.Mostrar(m);
+        _observaciones.Mostrar(m);
+        MsgBar(QStringLiteral("Datos cargados correctamente"));
+    } else {
+        // No member: nothing of the last one stays in the free-text box.
+        Registro().Campo(QStringLiteral("txtNatOtros"))->hide();
+    }
+    _datos->setEnabled(valido);
     setEnabled(Datos() != nullptr);
 }
 
-void TFMiembros::UpdateViewControls()
+void TFMiembros::RefreshData()
 {
-    _sbAdd->setEnabled(true);
-    _sbRemove->setEnabled(IndiceValido(_index));
-    _lista->setCurrentRow(_index);
-    RefreshView();
-}
-
-void TFMiembros::MostrarNombres()
-{
-    const QSignalBlocker sinSenales(_lista);
-    _lista->clear();
-    for (int i = 0; i < _miembros.size(); ++i)
-        _lista->addItem(NombreEnLista(_miembros[i], i + 1));
-}
-
-void TFMiembros::SetIndice(int i)
-{
-    RefreshData();
-    _index = i;
-    MostrarNombres();
-    UpdateViewControls();
-}
-
-void TFMiembros::MiembroEditado()
-{
-    SetModified(true);
-    // The list follows the name as it is typed.
-    RefreshData();
-    if (QListWidgetItem *item = _lista->item(_index))
-        item->setText(NombreEnLista(_miembros[_index], _index + 1));
-}
-
-void TFMiembros::sbAddClick()
-{
-    TDatosMiembro nuevo;
-    nuevo.ProductosLineas.resize(kProductosPorMiembro);
-    RefreshData();
-    _miembros.append(nuevo);
-    SetIndice(_miembros.size() - 1);
-    SetModified(true);
-    _identificacion.Box(0)->setFocus();
-}
-
-void TFMiembros::sbRemoveClick()
-{
-    if (!IndiceValido(_index))
+    if (!Datos() || !ValidateIndex(_index))
         return;
-    if (_prompts.Message(TMsgKind::Confirmation, TMsgButtons::YesNo,
-                         QStringLiteral("Esta acción borrará los datos de este miembro.\n\r¿Confirma la orden?")) !=
-        TMsgResult::Yes)
-        return;
-    // The member's unsaved edits go with it: nothing is written back.
-    _miembros.removeAt(_index);
-    if (!IndiceValido(_index))
-        _index = _miembros.isEmpty() ? -1 : 0;
-    SetModified(true);
-    MostrarNombres();
-    UpdateViewControls();
+    TMiembro &miembro = _miembros[_index - 1];
+    TDatosMiembro m = miembro.Miembro();
+    // A member read with fewer lines gets all three; lines after the third stay.
+    if (m.ProductosLineas.size() < TMiembro::kLineas)
+        m.ProductosLineas.resize(TMiembro::kLineas);
+    _identificacion.Copiar(m);
+    m.FormaJuridica.Descriptor = Descriptor();
+    m.FormaJuridica.Pyme = _rbPYME->isChecked();
+    _productos.Copiar(m);
+    _personal.Copiar(m);
+    _observaciones.Copiar(m);
+    miembro.SetMiembro(m);
 }
 
-QWidget *TFMiembros::ValidateView()
+void TFMiembros::MostrarNaturaleza(const QString &descriptor)
 {
-    SetMsgError({});
-    if (!Datos())
-        return nullptr;
-    AlOcultar();
-    for (int i = 0; i < _miembros.size(); ++i) {
-        SetIndice(i);
-        if (QWidget *campo = _identificacion.Validar())
-            return campo;
+    QComboBox *lista = Registro().Lista(QStringLiteral("txtNatJuridica"));
+    const int otros = lista->count() - 1;
+    const int elegido = ElementoIgual(lista, Cp1252::Trim(descriptor));
+    lista->setCurrentIndex(elegido < 0 ? otros : elegido);
+    // A text that is no item shows in the free-text box, as it is stored.
+    QWidget *otro = Registro().Campo(QStringLiteral("txtNatOtros"));
+    PonerTexto(otro, elegido < 0 || elegido == otros ? descriptor : QString());
+    otro->setVisible(lista->currentIndex() == otros);
+}
+
+QString TFMiembros::Descriptor() const
+{
+    QWidget *otro = Registro().Campo(QStringLiteral("txtNatOtros"));
+    return TextoCampo(otro->isHidden() ? Registro().Campo(QStringLiteral("txtNatJuridica")) : otro);
+}
+
+void TFMiembros::MostrarPyme(bool pyme)
+{
+    _rbPYME->setChecked(pyme);
+    _rbGE->setChecked(!pyme);
+}
+
+void TFMiembros::LimpiaCIFOnExit(QWidget *campo)
+{
+    auto *caja = qobject_cast<TAlignEdit *>(campo);
+    if (!caja || caja->text().isEmpty())
+        return;
+    caja->setText(LimpiarCif(caja->text()));
+    // The invalid number stays in the box; the check will stop at it.
+    if (!caja->text().isEmpty() && !EsCIF(caja->text())) {
+        MsgWarning(Prompts(), QStringLiteral("El dato introducido no es un NIF o CIF válido."));
+        caja->setFocus(Qt::OtherFocusReason);
     }
-    return nullptr;
 }
 
-QString TFMiembros::FieldMessage(const QWidget *field) const
+void TFMiembros::txtCPostalExit(QWidget *)
 {
-    return _identificacion.Mensaje(field);
+    Registro()
+        .Caja(QStringLiteral("txtProvincia"))
+        ->setText(DameProvincia(Registro().Texto(QStringLiteral("txtCPostal")).left(2)));
+}
+
+void TFMiembros::txtExportacionExit(QWidget *campo)
+{
+    const Currency tope = Currency::FromInt(100);
+    const Currency exportacion = std::min(LeerImporte(TextoCampo(campo)), tope);
+    PonerTexto(campo, TextoImporte(exportacion));
+}
+
+void TFMiembros::cmbTipoEmpresaChange()
+{
+    const QString tipo = Registro().Texto(QStringLiteral("cmbTipoEmpresa"));
+    MostrarPyme(std::none_of(std::begin(kNoPyme), std::end(kNoPyme),
+                             [&tipo](const char *noPyme) { return tipo == QString::fromUtf8(noPyme); }));
+}
+
+void TFMiembros::txtNatJuridicaChange()
+{
+    QComboBox *lista = Registro().Lista(QStringLiteral("txtNatJuridica"));
+    QWidget *otro = Registro().Campo(QStringLiteral("txtNatOtros"));
+    const bool otros = lista->currentIndex() == lista->count() - 1;
+    if (otros)
+        VaciarCampo(otro);
+    otro->setVisible(otros);
+}
+
+void TFMiembros::BorrarCNAEClick(int fila)
+{
+    QComboBox *lista = Registro().Lista(Nombre("txtL%1CNAE", fila));
+    if (lista->currentIndex() < 0)
+        return;
+    lista->setCurrentIndex(-1);
+    Registro().MarcarModificado();
 }

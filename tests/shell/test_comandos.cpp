@@ -440,10 +440,43 @@ INSTANTIATE_TEST_SUITE_P(
                    nullptr},
         TCasoCheck{"miembro",
                    {QStringLiteral("ACME"), kCIF, QStringLiteral("GESTORA"), {QStringLiteral("SOCIO"), {}}},
-                   {Warning(QStringLiteral("La razón social del miembro es un dato requerido."))},
+                   {Warning(QStringLiteral("La razón social es obligatoria"))},
                    "tbMiembros",
-                   "txtRazonSocial"}),
+                   "txtRazonSocial"},
+        // A fault on every page: the first page's is told, the others wait.
+        TCasoCheck{"unoEnCadaPagina",
+                   {QStringLiteral("ACME"), QStringLiteral("X"), {}, {QStringLiteral("SOCIO"), {}}},
+                   {Warning(QStringLiteral("Se debe intorducir un CIF válido."))},
+                   "tbSolicitud",
+                   "txtCIF"}),
     [](const ::testing::TestParamInfo<TCasoCheck> &info) { return std::string(info.param.caso); });
+
+TEST_F(ShellTest, TheExampleApplicationIsCompleteAsItStands)
+{
+    _prompts.AnswerFile(QStringLiteral(TELVO_EXAMPLE_XML));
+    Click("tbImportXML");
+    _prompts.TakeFileRequests();
+    Click("tbCheck");
+    EXPECT_EQ(_prompts.TakeMessages(),
+              QList{Information(QStringLiteral("Los cuestionarios han sido cumplimentados correctamente."))});
+}
+
+TEST_F(ShellTest, AMemberInErrorIsShownWithItsPositionAndTheFocusOnItsField)
+{
+    CargarEjemplo({QStringLiteral("ACME"),
+                   kCIF,
+                   QStringLiteral("GESTORA"),
+                   {QStringLiteral("UNO"), QStringLiteral("DOS"), QStringLiteral("TRES")}});
+    Zov().Miembros[2].Miembro.CIF = Zov().Miembros[0].Miembro.CIF;
+    V().FMiembros->ReloadZOV();
+    Click("tbCheck");
+    EXPECT_EQ(_prompts.TakeMessages(),
+              QList{Warning(QStringLiteral("Ya existe un miembro con el mismo NIF (miembro #1)"))});
+    EXPECT_EQ(PaginaVisible(), V().FMiembros);
+    EXPECT_EQ(V().FMiembros->GetIndex(), 3);
+    EXPECT_EQ(Campo(V().FMiembros, "meIndex")->text(), QStringLiteral("3"));
+    QTRY_VERIFY(Campo(V().FMiembros, "txtCIF")->hasFocus());
+}
 
 TEST_F(ShellTest, ABoxWithoutAMessageOfItsOwnGetsThePagesGenericText)
 {

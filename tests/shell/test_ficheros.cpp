@@ -326,6 +326,11 @@ TEST_F(ShellTest, ImportedMembersFollowTheApplicationsOwnAndKeepItsEdits)
               (QStringList{QStringLiteral("UNO EDITADO"), QStringLiteral("DOS"), QStringLiteral("TRES")}));
     EXPECT_EQ(Zov().Solicitud.Entidad.RazonSocial, QStringLiteral("ACME")) << "the rest stays";
     EXPECT_TRUE(V().FMiembros->Modified());
+    // The page keeps its position over the longer list.
+    EXPECT_EQ(V().FMiembros->Count(), 3);
+    EXPECT_EQ(V().FMiembros->GetIndex(), 1);
+    EXPECT_EQ(Campo(V().FMiembros, "txtRazonSocial")->text(), QStringLiteral("UNO EDITADO"));
+    EXPECT_TRUE(V().FMiembros->findChild<QWidget *>(QStringLiteral("sbNext"))->isEnabled());
     EXPECT_TRUE(InOrder(TakeStatus(), {QStringLiteral("Importando datos de entidades miembros..."),
                                        QStringLiteral("Datos importados correctamente.")}));
 

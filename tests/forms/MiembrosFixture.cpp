@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: EUPL-1.2
+#include "MiembrosFixture.h"
+
+#include "UAuxiliar.h"
+
+#include <QAbstractButton>
+
+TDatosMiembro Socio(int n)
+{
+    static const TDatosMiembro kPrimero = Ejemplo().Miembros.at(0);
+    TDatosMiembro m = kPrimero;
+    m.Miembro.RazonSocial = QStringLiteral("SOCIO %1").arg(n);
+    const qint32 numero = 10000000 + n;
+    m.Miembro.CIF = QString::number(numero) + LetraNIF(numero);
+    return m;
+}
+
+TDatosZOV ConSocios(int n)
+{
+    TDatosZOV zov = Ejemplo();
+    zov.Miembros.clear();
+    for (int i = 1; i <= n; ++i)
+        zov.Miembros.append(Socio(i));
+    return zov;
+}
+
+QStringList Nombres(const TDatosMiembros &miembros)
+{
+    QStringList nombres;
+    for (const TDatosMiembro &m : miembros)
+        nombres.append(m.Miembro.RazonSocial);
+    return nombres;
+}
+
+TScriptedPrompts::TShownMessage ErrorTelvo(const QString &text)
+{
+    return {TMsgKind::Error, TMsgButtons::Ok, kTituloAplicacion, text};
+}
+
+TScriptedPrompts::TShownMessage PreguntaBorrar()
+{
+    return {TMsgKind::Confirmation, TMsgButtons::YesNo, TPrompts::KindTitle(TMsgKind::Confirmation),
+            QStringLiteral("Esta acción borrará los datos de este miembro.\n\r¿Confirma la orden?")};
+}
+
+QStringList MiembrosTest::Habilitados() const
+{
+    QStringList habilitados;
+    for (const char *nombre : {"spFirst", "sbPrev", "meIndex", "sbNext", "spLast", "sbAdd", "sbRemove"}) {
+        if (Widget(QLatin1String(nombre))->isEnabled())
+            habilitados.append(QLatin1String(nombre));
+    }
+    return habilitados;
+}
+
+void MiembrosTest::Pulsar(const QString &name)
+{
+    QAbstractButton *boton = Boton(name);
+    ASSERT_TRUE(boton->isEnabled()) << name.toStdString() << " is disabled";
+    boton->click();
+}
+
+QStringList MiembrosTest::NombresEnLista()
+{
+    Pag().RefreshData();
+    QStringList nombres;
+    for (int i = 1; i <= Pag().Count(); ++i)
+        nombres.append(Pag().Miembro(i).Miembro().Miembro.RazonSocial);
+    return nombres;
+}
+
+bool MiembrosTest::EnVista(const QString &name) const
+{
+    QWidget *w = Widget(name);
+    return w->visibleRegion() == QRegion(w->rect());
+}
+
+const TDatosMiembros &MiembrosTest::Aplicar()
+{
+    Pag().ApplyChanges();
+    return _datos.ZOV.Miembros;
+}

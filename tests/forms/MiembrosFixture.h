@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: EUPL-1.2
+#pragma once
+
+// The members page under test, with applications of any number of valid
+// members and the helpers that read the navigator.
+
+#include "PaginaFixture.h"
+#include "UParticipantes.h"
+
+#include <QStringList>
+
+// A valid member numbered n: the example's first member under the name
+// "SOCIO n" and a tax number of its own.
+TDatosMiembro Socio(int n);
+// The example application with members "SOCIO 1" to "SOCIO n".
+TDatosZOV ConSocios(int n);
+// The names of a list of members, in order.
+QStringList Nombres(const TDatosMiembros &miembros);
+
+TScriptedPrompts::TShownMessage ErrorTelvo(const QString &text);
+TScriptedPrompts::TShownMessage PreguntaBorrar();
+
+class MiembrosTest : public PaginaTest<TFMiembros>
+{
+protected:
+    // The navigator's controls that are enabled, in display order.
+    QStringList Habilitados() const;
+    // Clicks a button of the page, which must be enabled.
+    void Pulsar(const QString &name);
+    // The names of the working list, after writing the shown member back.
+    QStringList NombresEnLista();
+    // The field is whole in view, not scrolled away.
+    bool EnVista(const QString &name) const;
+    // Applies the page and returns the data object's members.
+    const TDatosMiembros &Aplicar();
+};

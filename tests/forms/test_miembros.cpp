@@ -1,0 +1,403 @@
+// SPDX-License-Identifier: EUPL-1.2
+// The members page's working list: the navigator, adding and removing
+// members, the index box, and the check of every member.
+#include "MiembrosFixture.h"
+#include "ZovError.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+using ::PrintTo;
+
+const QString kNatOtros = QStringLiteral("txtNatOtros");
+
+TEST_F(MiembrosTest, WithoutMembersOnlyAddingIsPossible)
+{
+    Cargar(ConSocios(0));
+    EXPECT_EQ(Pag().GetIndex(), 0);
+    EXPECT_EQ(Habilitados(), QStringList{"sbAdd"});
+    EXPECT_EQ(Texto("meIndex"), "0");
+    EXPECT_FALSE(Widget("scrbFileds")->isEnabled());
+    EXPECT_TRUE(Texto("txtRazonSocial").isEmpty());
+    EXPECT_EQ(Pag().ValidateView(), nullptr) << "no member, nothing to check";
+}
+
+TEST_F(MiembrosTest, WithoutADataObjectThePageIsDisabledAndDoesNothing)
+{
+    EXPECT_FALSE(Pagina()->isEnabled());
+    EXPECT_EQ(Pag().GetZOV(), nullptr);
+    Pag().ApplyChanges();
+    Pag().ReloadZOV();
+    EXPECT_EQ(Pag().Count(), 0);
+    EXPECT_EQ(Pag().ValidateView(), nullptr);
+}
+
+TEST_F(MiembrosTest, AddingToAnEmptyListShowsAnEmptyMember)
+{
+    Cargar(ConSocios(0));
+    Pulsar("sbAdd");
+    EXPECT_EQ(TakeStatus(), (QStringList{"Cargando datos de los formularios de los participantes...",
+                                         "Datos cargados correctamente"}));
+    EXPECT_EQ(Pag().Count(), 1);
+    EXPECT_EQ(Pag().GetIndex(), 1);
+    EXPECT_EQ(Texto("meIndex"), "1");
+    EXPECT_EQ(Habilitados(), (QStringList{"meIndex", "sbAdd", "sbRemove"}));
+    EXPECT_TRUE(Widget("scrbFileds")->isEnabled());
+    EXPECT_TRUE(Pag().Modified());
+    EXPECT_EQ(Enfocado(), "txtRazonSocial") << "the new member is typed in at once";
+    EXPECT_TRUE(EnVista("txtRazonSocial")) << "and in view";
+
+    EXPECT_EQ(Texto("txtNatJuridica"), "(OTROS)");
+    EXPECT_TRUE(Widget(kNatOtros)->isVisible());
+    EXPECT_TRUE(Texto(kNatOtros).isEmpty());
+    EXPECT_TRUE(Boton("rbGE")->isChecked());
+    EXPECT_FALSE(Boton("rbPYME")->isChecked());
+    EXPECT_TRUE(Texto("cmbTipoEmpresa").isEmpty());
+    for (const char *caja : {"txtL1Negocio", "txtL2Exportacion", "txtL3Negocio", "txtPDireccion", "txtPOtros"})
+        EXPECT_EQ(Texto(QLatin1String(caja)), "0") << caja;
+    for (const char *lista : {"txtL1CNAE", "txtL2CNAE", "txtL3CNAE"})
+        EXPECT_TRUE(Texto(QLatin1String(lista)).isEmpty()) << lista;
+
+    const TDatosMiembros &miembros = Aplicar();
+    ASSERT_EQ(miembros.size(), 1);
+    EXPECT_EQ(miembros[0].ProductosLineas, QList<TProductosLineas>(3));
+}
+
+TEST_F(MiembrosTest, AddingWritesTheShownMemberBackAndGoesToTheEnd)
+{
+    Cargar(ConSocios(2));
+    Escribir("txtRazonSocial", "PRIMERO");
+    // From the foot of the page, the new member's name comes into view.
+    Enfocar("txtObservaciones");
+    ASSERT_FALSE(EnVista("txtRazonSocial")) << "the window is too tall for the test";
+    Pulsar("sbAdd");
+    EXPECT_EQ(Pag().GetIndex(), 3);
+    EXPECT_TRUE(EnVista("txtRazonSocial"));
+    EXPECT_EQ(NombresEnLista(), (QStringList{"PRIMERO", "SOCIO 2", ""}));
+}
+
+struct TCasoNavegador
+{
+    const char *caso;
+    int miembros;
+    int posicion;
+    QStringList habilitados;
+};
+
+class NavegadorTest : public MiembrosTest, public ::testing::WithParamInterface<TCasoNavegador>
+{
+};
+
+TEST_P(NavegadorTest, EnablesWhatLeadsToAMember)
+{
+    const TCasoNavegador &c = GetParam();
+    Cargar(ConSocios(c.miembros));
+    if (c.posicion > 0)
+        Pag().SetIndex(c.posicion);
+    EXPECT_EQ(Habilitados(), c.habilitados);
+    EXPECT_EQ(Texto("meIndex"), QString::number(c.posicion));
+    EXPECT_EQ(Texto("txtRazonSocial"), c.posicion ? QStringLiteral("SOCIO %1").arg(c.posicion) : QString());
+    EXPECT_EQ(qobject_cast<QLabel *>(Widget("lblTotal"))->text(), QStringLiteral("de %1").arg(c.miembros));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Miembros, NavegadorTest,
+    ::testing::Values(TCasoNavegador{"primero", 3, 1, {"meIndex", "sbNext", "spLast", "sbAdd", "sbRemove"}},
+                      TCasoNavegador{
+                          "medio", 3, 2, {"spFirst", "sbPrev", "meIndex", "sbNext", "spLast", "sbAdd", "sbRemove"}},
+                      TCasoNavegador{"ultimo", 3, 3, {"spFirst", "sbPrev", "meIndex", "sbAdd", "sbRemove"}},
+                      TCasoNavegador{"unico", 1, 1, {"meIndex", "sbAdd", "sbRemove"}},
+                      TCasoNavegador{"ninguno", 0, 0, {"sbAdd"}}),
+    NombreDelCaso);
+
+TEST_F(MiembrosTest, TheButtonsMoveToTheirMembersWithoutMarkingThePage)
+{
+    Cargar(ConSocios(4));
+    const struct
+    {
+        const char *boton;
+        int posicion;
+    } pasos[] = {{"sbNext", 2}, {"sbNext", 3}, {"spLast", 4}, {"sbPrev", 3}, {"spFirst", 1}};
+    for (const auto &paso : pasos) {
+        Pulsar(QLatin1String(paso.boton));
+        EXPECT_EQ(Pag().GetIndex(), paso.posicion) << paso.boton;
+        EXPECT_EQ(Texto("txtRazonSocial"), QStringLiteral("SOCIO %1").arg(paso.posicion)) << paso.boton;
+    }
+    EXPECT_FALSE(Pag().Modified());
+}
+
+TEST_F(MiembrosTest, TheKeyboardStaysOnTheNavigatorWhenItsButtonCloses)
+{
+    Cargar(ConSocios(3));
+    Pag().SetIndex(2);
+    Enfocar("sbNext");
+    QTest::keyClick(Widget("sbNext"), Qt::Key_Space);
+    EXPECT_EQ(Pag().GetIndex(), 3);
+    EXPECT_EQ(Enfocado(), "sbPrev") << "not on to the add button";
+    QTest::keyClick(Widget("sbPrev"), Qt::Key_Space);
+    QTest::keyClick(Widget("sbPrev"), Qt::Key_Space);
+    EXPECT_EQ(Pag().GetIndex(), 1);
+    EXPECT_EQ(Enfocado(), "sbNext");
+    Enfocar("spLast");
+    QTest::keyClick(Widget("spLast"), Qt::Key_Space);
+    EXPECT_EQ(Enfocado(), "spFirst");
+    EXPECT_EQ(Pag().Count(), 3);
+}
+
+TEST_F(MiembrosTest, AnEditSurvivesMovingAwayAndBackButReachesTheModelOnlyWhenApplied)
+{
+    Cargar(ConSocios(3));
+    Pulsar("sbNext");
+    Escribir("txtRazonSocial", "EDITADO");
+    Teclear("txtObservaciones", "Nota ");
+    Pulsar("sbNext");
+    EXPECT_EQ(Texto("txtRazonSocial"), "SOCIO 3");
+    Pulsar("sbPrev");
+    EXPECT_EQ(Texto("txtRazonSocial"), "EDITADO");
+    EXPECT_TRUE(Texto("txtObservaciones").startsWith("Nota Socio fundador."))
+        << Texto("txtObservaciones").toStdString();
+    EXPECT_EQ(_datos.ZOV.Miembros[1].Miembro.RazonSocial, "SOCIO 2") << "moving writes the working list only";
+    EXPECT_EQ(Nombres(Aplicar()), (QStringList{"SOCIO 1", "EDITADO", "SOCIO 3"}));
+    EXPECT_TRUE(_datos.ZOV.Miembros[1].Observaciones.startsWith("Nota Socio fundador."));
+}
+
+// --- Removing ---------------------------------------------------------------------
+
+struct TCasoBorrar
+{
+    const char *caso;
+    int miembros;
+    int posicion;
+    TMsgResult respuesta;
+    QStringList quedan;
+    int nuevaPosicion;
+};
+
+class BorrarTest : public MiembrosTest, public ::testing::WithParamInterface<TCasoBorrar>
+{
+};
+
+TEST_P(BorrarTest, AsksThenDropsTheShownMemberWithItsEdits)
+{
+    const TCasoBorrar &c = GetParam();
+    Cargar(ConSocios(c.miembros));
+    Pag().SetIndex(c.posicion);
+    Escribir("txtRazonSocial", "EDITADO");
+    Pag().SetModified(false);
+    _prompts.AnswerMessage(c.respuesta);
+    Pulsar("sbRemove");
+    EXPECT_EQ(_prompts.TakeMessages(), QList{PreguntaBorrar()});
+    EXPECT_EQ(Pag().GetIndex(), c.nuevaPosicion);
+    EXPECT_EQ(Texto("meIndex"), QString::number(c.nuevaPosicion));
+    EXPECT_EQ(Pag().Modified(), c.respuesta == TMsgResult::Yes);
+    EXPECT_EQ(Widget("scrbFileds")->isEnabled(), c.nuevaPosicion > 0);
+    EXPECT_EQ(NombresEnLista(), c.quedan);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Miembros, BorrarTest,
+    ::testing::Values(TCasoBorrar{"segundoDeTres", 3, 2, TMsgResult::Yes, {"SOCIO 1", "SOCIO 3"}, 2},
+                      TCasoBorrar{"segundoDeDos", 2, 2, TMsgResult::Yes, {"SOCIO 1"}, 1},
+                      TCasoBorrar{"unico", 1, 1, TMsgResult::Yes, {}, 0},
+                      TCasoBorrar{"no", 3, 2, TMsgResult::No, {"SOCIO 1", "EDITADO", "SOCIO 3"}, 2}),
+    NombreDelCaso);
+
+TEST_F(MiembrosTest, RemovingWhileTheIndexBoxHasTheFocusRaisesNoError)
+{
+    Cargar(ConSocios(1));
+    Enfocar("meIndex");
+    _prompts.AnswerMessage(TMsgResult::Yes);
+    Pulsar("sbRemove");
+    EXPECT_EQ(_prompts.TakeMessages(), QList{PreguntaBorrar()}) << "no range error for the emptied box";
+    EXPECT_EQ(Pag().GetIndex(), 0);
+}
+
+TEST_F(MiembrosTest, PositionsOutsideTheListChangeNothing)
+{
+    Cargar(ConSocios(2));
+    Pag().SetIndex(2);
+    for (int fuera : {0, 3, -1}) {
+        EXPECT_THROW(Pag().SetIndex(fuera), ETextError) << fuera;
+        Pag().RemoveAt(fuera);
+    }
+    EXPECT_EQ(Pag().GetIndex(), 2);
+    EXPECT_EQ(Pag().Count(), 2);
+    EXPECT_FALSE(Pag().Modified());
+}
+
+// --- The index box ----------------------------------------------------------------
+
+struct TCasoIndice
+{
+    const char *caso;
+    QString tecleado;
+    int posicion;
+    QList<TScriptedPrompts::TShownMessage> cajas;
+};
+
+class IndiceTest : public MiembrosTest, public ::testing::WithParamInterface<TCasoIndice>
+{
+};
+
+TEST_P(IndiceTest, MovesToTheTypedMemberOrShowsTheErrorAndThePositionAgain)
+{
+    const TCasoIndice &c = GetParam();
+    Cargar(ConSocios(3));
+    Escribir("txtRazonSocial", "PRIMERO");
+    Escribir("meIndex", c.tecleado);
+    Tabular();
+    EXPECT_EQ(_prompts.TakeMessages(), c.cajas);
+    EXPECT_EQ(Pag().GetIndex(), c.posicion);
+    EXPECT_EQ(Texto("meIndex"), QString::number(c.posicion));
+    EXPECT_EQ(Pag().Miembro(1).Miembro().Miembro.RazonSocial, c.posicion == 1 ? "SOCIO 1" : "PRIMERO")
+        << "moving writes the member shown before back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Miembros, IndiceTest,
+                         ::testing::Values(TCasoIndice{"valido", "2", 2, {}},
+                                           TCasoIndice{"fuera", "5", 1, {ErrorTelvo("Índice fuera de rango.")}},
+                                           TCasoIndice{"cero", "0", 1, {ErrorTelvo("Índice fuera de rango.")}},
+                                           TCasoIndice{
+                                               "vacio", "", 1, {ErrorTelvo("«» no es un número entero válido.")}}),
+                         NombreDelCaso);
+
+// --- Reloading ----------------------------------------------------------------------
+
+TEST_F(MiembrosTest, ReloadingKeepsThePositionWhileTheNewListIsLongEnough)
+{
+    Cargar(ConSocios(3));
+    Pag().SetIndex(3);
+    Escribir("txtRazonSocial", "SIN APLICAR");
+    const struct
+    {
+        int miembros;
+        int posicion;
+    } pasos[] = {{4, 3}, {2, 1}, {0, 0}};
+    for (const auto &paso : pasos) {
+        _datos.ZOV.Miembros = ConSocios(paso.miembros).Miembros;
+        Pag().ReloadZOV();
+        EXPECT_EQ(Pag().Count(), paso.miembros);
+        EXPECT_EQ(Pag().GetIndex(), paso.posicion) << paso.miembros;
+        EXPECT_EQ(Texto("txtRazonSocial"), paso.posicion ? QStringLiteral("SOCIO %1").arg(paso.posicion) : QString());
+    }
+}
+
+TEST_F(MiembrosTest, HidingThePageAppliesIt)
+{
+    Cargar(ConSocios(2));
+    _datos.ZOV.Solicitud.Control = QStringLiteral("ABC");
+    Escribir("txtRazonSocial", "OCULTO");
+    Pagina()->hide();
+    EXPECT_EQ(Nombres(_datos.ZOV.Miembros), (QStringList{"OCULTO", "SOCIO 2"}));
+    EXPECT_FALSE(Pag().Modified());
+    EXPECT_TRUE(_datos.ZOV.Solicitud.Control.isEmpty()) << "an edit voids the control identifier";
+}
+
+// --- The check ------------------------------------------------------------------------
+
+TEST_F(MiembrosTest, TheExampleApplicationPassesTheCheckUnchanged)
+{
+    Cargar(Ejemplo());
+    EXPECT_EQ(Pag().ValidateView(), nullptr) << Pag().MsgError().toStdString();
+    EXPECT_EQ(_datos.ZOV.Miembros, Ejemplo().Miembros);
+}
+
+struct TCasoRegla
+{
+    const char *caso;
+    std::function<void(TDatosMiembros &)> romper;
+    const char *campo; // nullptr: every member passes
+    int miembro;
+    QString mensaje; // what the main window shows
+};
+
+class ReglasMiembrosTest : public MiembrosTest, public ::testing::WithParamInterface<TCasoRegla>
+{
+};
+
+TEST_P(ReglasMiembrosTest, StopsAtTheFirstFailureOnItsMember)
+{
+    const TCasoRegla &c = GetParam();
+    TDatosZOV zov = ConSocios(3);
+    c.romper(zov.Miembros);
+    Cargar(zov);
+    QWidget *campo = Pag().ValidateView();
+    if (!c.campo) {
+        EXPECT_EQ(campo, nullptr) << Pag().MsgError().toStdString();
+        return;
+    }
+    ASSERT_NE(campo, nullptr);
+    EXPECT_EQ(campo->objectName(), QLatin1String(c.campo));
+    EXPECT_EQ(Pag().GetIndex(), c.miembro);
+    EXPECT_TRUE(campo->isVisible());
+    const QString mostrado = Pag().MsgError().isEmpty() ? Pag().FieldMessage(campo) : Pag().MsgError();
+    EXPECT_EQ(mostrado, c.mensaje);
+    EXPECT_FALSE(Pag().Modified());
+}
+
+// A case that breaks member 2 of 3.
+TCasoRegla Caso(const char *caso, const char *campo, const QString &mensaje,
+                std::function<void(TDatosMiembro &)> romper)
+{
+    return {caso, [romper](TDatosMiembros &m) { romper(m[1]); }, campo, 2, mensaje};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Miembros, ReglasMiembrosTest,
+    ::testing::Values(Caso("sinNombre", "txtRazonSocial", "La razón social es obligatoria",
+                           [](TDatosMiembro &m) { m.Miembro.RazonSocial = " \t"; }),
+                      Caso("nombreLargo", "txtRazonSocial", "El tamaño máximo de la razón social son 200 caracteres",
+                           [](TDatosMiembro &m) { m.Miembro.RazonSocial = QString(201, u'A'); }),
+                      Caso("nombreDe200", nullptr, {},
+                           [](TDatosMiembro &m) { m.Miembro.RazonSocial = QString(200, u'A'); }),
+                      Caso("nif", "txtCIF", "El NIF no tiene un formato correcto",
+                           [](TDatosMiembro &m) { m.Miembro.CIF = "B2345678X"; }),
+                      TCasoRegla{"nifDelPrimero", [](TDatosMiembros &m) { m[1].Miembro.CIF = m[0].Miembro.CIF; },
+                                 "txtCIF", 2, "Ya existe un miembro con el mismo NIF (miembro #1)"},
+                      TCasoRegla{"nifDelSegundo", [](TDatosMiembros &m) { m[2].Miembro.CIF = m[1].Miembro.CIF; },
+                                 "txtCIF", 3, "Ya existe un miembro con el mismo NIF (miembro #2)"},
+                      Caso("tipo", "cmbTipoEmpresa", "Debe indicar el tipo de entidad",
+                           [](TDatosMiembro &m) { m.FormaJuridica.Naturaleza.clear(); }),
+                      Caso("naturaleza", "txtNatOtros", "Debe indicar la naturaleza jurídica de la entidad",
+                           [](TDatosMiembro &m) { m.FormaJuridica.Descriptor = "  "; }),
+                      Caso("domicilio", "txtDomicilio", "El domicilio es obligatorio",
+                           [](TDatosMiembro &m) { m.Direccion.Domicilio.clear(); }),
+                      Caso("postal", "txtCPostal", "El código postal debe tener 5 dígitos",
+                           [](TDatosMiembro &m) { m.Direccion.CPOSTAL = " 4701 "; }),
+                      Caso("localidad", "txtLocalidad", "La localidad es obligatoria",
+                           [](TDatosMiembro &m) { m.Direccion.Localidad.clear(); }),
+                      Caso("telefono", "txtTelefono", "El teléfono de contacto es obligatorio.",
+                           [](TDatosMiembro &m) { m.Direccion.Telefono.clear(); }),
+                      // The rules run in order on a member, and member by member.
+                      Caso("domicilioAntesQueTelefono", "txtDomicilio", "El domicilio es obligatorio",
+                           [](TDatosMiembro &m) {
+                               m.Direccion.Telefono.clear();
+                               m.Direccion.Domicilio.clear();
+                           }),
+                      TCasoRegla{"primeroAntesQueSegundo",
+                                 [](TDatosMiembros &m) {
+                                     m[0].Direccion.Telefono.clear();
+                                     m[1].Miembro.RazonSocial.clear();
+                                 },
+                                 "txtTelefono", 1, "El teléfono de contacto es obligatorio."}),
+    NombreDelCaso);
+
+TEST_F(MiembrosTest, TheCheckTakesTheShownMembersEditsFirst)
+{
+    TDatosZOV zov = ConSocios(2);
+    zov.Miembros[0].FormaJuridica.Naturaleza = QStringLiteral("Multinacional");
+    Cargar(zov);
+    EXPECT_TRUE(Texto("cmbTipoEmpresa").isEmpty()) << "no item matches";
+    QWidget *campo = Pag().ValidateView();
+    ASSERT_NE(campo, nullptr);
+    EXPECT_EQ(campo->objectName(), "cmbTipoEmpresa");
+    EXPECT_EQ(Pag().MsgError(), "Debe indicar el tipo de entidad");
+    EXPECT_TRUE(_datos.ZOV.Miembros[0].FormaJuridica.Naturaleza.isEmpty());
+}
+
+} // namespace
