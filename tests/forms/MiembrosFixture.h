@@ -34,3 +34,8 @@ protected:
     // Applies the page and returns the data object's members.
     const TDatosMiembros &Aplicar();
 };
+
+// A members-page test run once for each case of a table.
+template <class C> class MiembrosCasosTest : public MiembrosTest, public ::testing::WithParamInterface<C>
+{
+};

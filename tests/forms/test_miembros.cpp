@@ -89,9 +89,7 @@ struct TCasoNavegador
     QStringList habilitados;
 };
 
-class NavegadorTest : public MiembrosTest, public ::testing::WithParamInterface<TCasoNavegador>
-{
-};
+using NavegadorTest = MiembrosCasosTest<TCasoNavegador>;
 
 TEST_P(NavegadorTest, EnablesWhatLeadsToAMember)
 {
@@ -178,9 +176,7 @@ struct TCasoBorrar
     int nuevaPosicion;
 };
 
-class BorrarTest : public MiembrosTest, public ::testing::WithParamInterface<TCasoBorrar>
-{
-};
+using BorrarTest = MiembrosCasosTest<TCasoBorrar>;
 
 TEST_P(BorrarTest, AsksThenDropsTheShownMemberWithItsEdits)
 {
@@ -240,9 +236,7 @@ struct TCasoIndice
     QList<TScriptedPrompts::TShownMessage> cajas;
 };
 
-class IndiceTest : public MiembrosTest, public ::testing::WithParamInterface<TCasoIndice>
-{
-};
+using IndiceTest = MiembrosCasosTest<TCasoIndice>;
 
 TEST_P(IndiceTest, MovesToTheTypedMemberOrShowsTheErrorAndThePositionAgain)
 {
@@ -316,9 +310,7 @@ struct TCasoRegla
     QString mensaje; // what the main window shows
 };
 
-class ReglasMiembrosTest : public MiembrosTest, public ::testing::WithParamInterface<TCasoRegla>
-{
-};
+using ReglasMiembrosTest = MiembrosCasosTest<TCasoRegla>;
 
 TEST_P(ReglasMiembrosTest, StopsAtTheFirstFailureOnItsMember)
 {

@@ -28,9 +28,7 @@ void PrintTo(const TCasoTipo &c, std::ostream *os)
     *os << c.tipo;
 }
 
-class TipoEmpresaTest : public MiembrosTest, public ::testing::WithParamInterface<TCasoTipo>
-{
-};
+using TipoEmpresaTest = MiembrosCasosTest<TCasoTipo>;
 
 TEST_P(TipoEmpresaTest, PymeFollowsTheChosenType)
 {
@@ -65,9 +63,7 @@ struct TCasoNaturaleza
     QString guardadoDespues;
 };
 
-class NaturalezaTest : public MiembrosTest, public ::testing::WithParamInterface<TCasoNaturaleza>
-{
-};
+using NaturalezaTest = MiembrosCasosTest<TCasoNaturaleza>;
 
 TEST_P(NaturalezaTest, AStoredNatureShowsAsAnItemOrAsFreeText)
 {
@@ -176,9 +172,7 @@ struct TCasoExportacion
     QString mostrado;
 };
 
-class ExportacionTest : public MiembrosTest, public ::testing::WithParamInterface<TCasoExportacion>
-{
-};
+using ExportacionTest = MiembrosCasosTest<TCasoExportacion>;
 
 TEST_P(ExportacionTest, LeavingTheBoxCapsThePercentage)
 {
@@ -289,7 +283,7 @@ struct TCasoEdicion
     bool marca;
 };
 
-class EdicionTest : public MiembrosTest, public ::testing::WithParamInterface<TCasoEdicion>
+class EdicionTest : public MiembrosCasosTest<TCasoEdicion>
 {
 protected:
     void Editar(const TCasoEdicion &c)
