@@ -56,8 +56,12 @@ int main(int argc, char *argv[])
     prompts.OnUnexpected = [](const QString &q) { std::fprintf(stderr, "%s\n", qPrintable(q)); };
     TVentanasPrograma v = CrearVentanas(prompts, {});
     TFPrincipal &principal = *v.FPrincipal;
-    principal.resize(1280, 800 - 40);
     principal.show();
+    QApplication::processEvents();
+    // The offscreen screen is smaller than our users' 1280 × 800: the size of
+    // the window on such a screen, frame excluded, is set after it is placed.
+    principal.setGeometry(0, 0, 1280, 800 - 60);
+    QApplication::processEvents();
     prompts.AnswerFile(xml);
     Pulsar(principal, "tbImportXML");
     const struct
