@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kDecimals = 4;
+constexpr int kFieldWidth = 9;
 
 struct DecimalText
 {
@@ -143,4 +144,39 @@ QString Currency::ToGroupedUnits(QChar thousands) const
     for (qsizetype pos = digits.size() - 3; pos > 0; pos -= 3)
         digits.insert(pos, thousands);
     return negative && units != 0 ? u'-' + digits : digits;
+}
+
+QString Currency::ToNumberField() const
+{
+    return ToGroupedUnits(Regional::ThousandSeparator()).rightJustified(kFieldWidth, u' ');
+}
+
+QString Currency::ToMoneyField() const
+{
+    return (ToGroupedUnits(Regional::ThousandSeparator()) + QStringLiteral(" €")).rightJustified(kFieldWidth, u' ');
+}
+
+QString Currency::ToThousandsOfEuros() const
+{
+    // Whole thousands below 1 (zero, a fraction under one half, a negative
+    // amount) print as no euros at all.
+    if (_raw < Scale / 2)
+        return QStringLiteral("0€");
+    return ToNumberField() + Regional::ThousandSeparator() + QStringLiteral("000€");
+}
+
+Currency Currency::SaturatedTimes(int64_t factor) const
+{
+    int64_t raw = 0;
+    if (__builtin_mul_overflow(_raw, factor, &raw))
+        raw = (_raw < 0) != (factor < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    return Currency(raw);
+}
+
+Currency Currency::SaturatedPlus(Currency other) const
+{
+    int64_t raw = 0;
+    if (__builtin_add_overflow(_raw, other._raw, &raw))
+        raw = _raw < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    return Currency(raw);
 }

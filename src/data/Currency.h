@@ -35,6 +35,22 @@ public:
     // the "%9.0n" style of the printed forms ("1.234.567").
     QString ToGroupedUnits(QChar thousands) const;
 
+    // The number formats of the printed forms, grouped with the regional thousands
+    // separator and right-aligned in at least nine characters:
+    // "%9.0n", the whole number ("       12", "1.234.567", "       -3");
+    QString ToNumberField() const;
+    // "%9.0m", the whole amount of euros with the euro sign after it ("1.500.000 €");
+    QString ToMoneyField() const;
+    // an amount held in thousands of euros, printed in euros: the "%9.0n" form
+    // followed by ".000€" ("      250.000€"), or "0€" when it rounds below 1.
+    QString ToThousandsOfEuros() const;
+
+    // The value times factor, held at the largest or smallest value on overflow
+    // (the printed forms show such a value rather than a wrapped one).
+    Currency SaturatedTimes(int64_t factor) const;
+    // The sum, held at the largest or smallest value on overflow.
+    Currency SaturatedPlus(Currency other) const;
+
     // Reads a decimal number: optional blanks, an optional sign, digits with at
     // most one decimal separator ("," or "." alike, whatever the regional
     // setting), an optional exponent "E"; rounded half away from zero to four

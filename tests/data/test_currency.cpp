@@ -82,3 +82,50 @@ TEST(Currency, GroupedUnitsRoundHalfAwayFromZero)
     EXPECT_EQ(Currency::FromRaw(-4999).ToGroupedUnits(u'.'), QStringLiteral("0"));
     EXPECT_EQ(Currency::FromInt(999).ToGroupedUnits(u'.'), QStringLiteral("999"));
 }
+
+TEST(Currency, PrintedFormatsGroupRoundAndPadToNineCharacters)
+{
+    Regional::ScopedSeparators spanish(u',', u'.');
+    struct Case
+    {
+        int64_t raw;
+        const char16_t *number;    // "%9.0n"
+        const char16_t *money;     // "%9.0m"
+        const char16_t *thousands; // thousands of euros, printed in euros
+    };
+    const Case cases[] = {
+        {124000, u"       12", u"     12 €", u"       12.000€"},
+        {1000000, u"      100", u"    100 €", u"      100.000€"},
+        {376000, u"       38", u"     38 €", u"       38.000€"},
+        {2500000, u"      250", u"    250 €", u"      250.000€"},
+        {125000000, u"   12.500", u" 12.500 €", u"   12.500.000€"},
+        {15000000000, u"1.500.000", u"1.500.000 €", u"1.500.000.000€"},
+        {0, u"        0", u"      0 €", u"0€"},
+        {4000, u"        0", u"      0 €", u"0€"},
+        {4999, u"        0", u"      0 €", u"0€"},
+        {5000, u"        1", u"      1 €", u"        1.000€"},
+        {6000, u"        1", u"      1 €", u"        1.000€"},
+        {-4000, u"        0", u"      0 €", u"0€"},
+        {-30000, u"       -3", u"     -3 €", u"0€"},
+        {-12345670000, u"-1.234.567", u"-1.234.567 €", u"0€"},
+    };
+    for (const Case &c : cases) {
+        const Currency value = Currency::FromRaw(c.raw);
+        EXPECT_EQ(value.ToNumberField(), QString::fromUtf16(c.number)) << c.raw;
+        EXPECT_EQ(value.ToMoneyField(), QString::fromUtf16(c.money)) << c.raw;
+        EXPECT_EQ(value.ToThousandsOfEuros(), QString::fromUtf16(c.thousands)) << c.raw;
+    }
+}
+
+TEST(Currency, SaturatedArithmeticHoldsAtTheLimits)
+{
+    constexpr auto kMax = std::numeric_limits<int64_t>::max();
+    constexpr auto kMin = std::numeric_limits<int64_t>::min();
+    EXPECT_EQ(Currency::FromInt(1500).SaturatedTimes(1000), Currency::FromInt(1500000));
+    EXPECT_EQ(Currency::FromRaw(kMax / 10).SaturatedTimes(1000).Raw(), kMax);
+    EXPECT_EQ(Currency::FromRaw(kMin / 10).SaturatedTimes(1000).Raw(), kMin);
+    EXPECT_EQ(Currency::FromRaw(-(kMax / 10)).SaturatedTimes(-1000).Raw(), kMax);
+    EXPECT_EQ(Currency::FromInt(100).SaturatedPlus(Currency::FromInt(-25)), Currency::FromInt(75));
+    EXPECT_EQ(Currency::FromRaw(kMax).SaturatedPlus(Currency::FromRaw(1)).Raw(), kMax);
+    EXPECT_EQ(Currency::FromRaw(kMin).SaturatedPlus(Currency::FromRaw(-1)).Raw(), kMin);
+}
