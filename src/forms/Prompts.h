@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QDialog;
@@ -62,6 +63,15 @@ struct TFileRequest
     bool operator==(const TFileRequest &) const = default;
 };
 
+// The progress of a long step ("Página 3 de 103"), shown while the object lives.
+class TProgreso
+{
+public:
+    virtual ~TProgreso() = default;
+    // Shows that hecho of total steps are done; false once the user asked to stop.
+    virtual bool Avanzar(int hecho, int total) = 0;
+};
+
 class TPrompts
 {
 public:
@@ -81,6 +91,10 @@ public:
     virtual bool OpenUrl(const QUrl &url) = 0;
     // Shows one of the program's own windows modally; returns its result code.
     virtual int RunModal(QDialog &dialog) = 0;
+    // Shows the progress of a long step under the title, with the text made
+    // from pattern ("%1": steps done, "%2": all steps), and a button to stop it.
+    // The window keeps the program responsive and closes with the object.
+    virtual std::unique_ptr<TProgreso> Progress(const QString &title, const QString &pattern) = 0;
 
     // The usual title of a message box of the kind.
     static QString KindTitle(TMsgKind kind);

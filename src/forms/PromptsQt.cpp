@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -81,6 +82,37 @@ QList<TBoton> ButtonsOf(TMsgButtons buttons)
     }
     return {ok};
 }
+
+// A window-modal progress window: it shows once a step takes a moment, and its
+// updates let the event loop run, so the program repaints while it works.
+class TProgresoQt : public TProgreso
+{
+public:
+    TProgresoQt(const QString &title, const QString &pattern)
+        : _pattern(pattern), _dialog(QString(), QStringLiteral("Cancelar"), 0, 1, DialogParent())
+    {
+        _dialog.setObjectName(QStringLiteral("dlgProgreso"));
+        _dialog.setWindowTitle(title);
+        _dialog.setWindowModality(Qt::WindowModal);
+        _dialog.setMinimumDuration(kMostrarTras);
+        _dialog.setMinimumWidth(360);
+        _dialog.setValue(0);
+    }
+
+    bool Avanzar(int hecho, int total) override
+    {
+        _dialog.setMaximum(total);
+        _dialog.setLabelText(_pattern.arg(hecho).arg(total));
+        _dialog.setValue(hecho);
+        return !_dialog.wasCanceled();
+    }
+
+private:
+    static constexpr int kMostrarTras = 400; // ms
+
+    QString _pattern;
+    QProgressDialog _dialog;
+};
 
 } // namespace
 
@@ -214,4 +246,9 @@ int TQtPrompts::RunModal(QDialog &dialog)
 {
     const TDevolverActivacion devolver;
     return dialog.exec();
+}
+
+std::unique_ptr<TProgreso> TQtPrompts::Progress(const QString &title, const QString &pattern)
+{
+    return std::make_unique<TProgresoQt>(title, pattern);
 }

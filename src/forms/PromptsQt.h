@@ -18,6 +18,7 @@ public:
     std::optional<QString> AskFile(const TFileRequest &request) override;
     bool OpenUrl(const QUrl &url) override;
     int RunModal(QDialog &dialog) override;
+    std::unique_ptr<TProgreso> Progress(const QString &title, const QString &pattern) override;
 
     // The file-dialog filter in Qt's form for a "description|mask" filter:
     // the description is shown as written, the mask matches without regard to

@@ -29,6 +29,27 @@ bool Offers(TMsgButtons buttons, TMsgResult answer)
 
 } // namespace
 
+// Records every step; stops at the step the test asked for.
+class TScriptedProgress : public TProgreso
+{
+public:
+    TScriptedProgress(QString title, QString pattern, QStringList &steps, int stopAt)
+        : _title(std::move(title)), _pattern(std::move(pattern)), _steps(steps), _stopAt(stopAt)
+    {
+    }
+    bool Avanzar(int hecho, int total) override
+    {
+        _steps.append(_title + u'|' + _pattern.arg(hecho).arg(total));
+        return _stopAt < 0 || hecho < _stopAt;
+    }
+
+private:
+    QString _title;
+    QString _pattern;
+    QStringList &_steps;
+    int _stopAt;
+};
+
 void TScriptedPrompts::AnswerMessage(TMsgResult answer)
 {
     _answers.emplace_back(answer);
@@ -74,9 +95,15 @@ QStringList TScriptedPrompts::TakeDialogs()
     return Take(_dialogs);
 }
 
+QStringList TScriptedPrompts::TakeProgress()
+{
+    return Take(_progress);
+}
+
 bool TScriptedPrompts::NothingUntaken() const
 {
-    return _messages.isEmpty() && _inputs.isEmpty() && _files.isEmpty() && _urls.isEmpty() && _dialogs.isEmpty();
+    return _messages.isEmpty() && _inputs.isEmpty() && _files.isEmpty() && _urls.isEmpty() && _dialogs.isEmpty() &&
+           _progress.isEmpty();
 }
 
 void TScriptedPrompts::Unexpected(const QString &description)
@@ -145,4 +172,9 @@ int TScriptedPrompts::RunModal(QDialog &dialog)
         dialog.reject();
     }
     return dialog.result();
+}
+
+std::unique_ptr<TProgreso> TScriptedPrompts::Progress(const QString &title, const QString &pattern)
+{
+    return std::make_unique<TScriptedProgress>(title, pattern, _progress, _stopAt);
 }

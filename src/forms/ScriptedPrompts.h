@@ -48,6 +48,10 @@ public:
     QList<QUrl> TakeOpenedUrls();
     // The objectNames of the windows shown modally.
     QStringList TakeDialogs();
+    // Every progress step shown: "title|text" ("Generando informe PDF|Página 2 de 5").
+    QStringList TakeProgress();
+    // The progress windows answer that the user asked to stop once step steps are done.
+    void StopProgressAt(int step) { _stopAt = step; }
     // True when nothing shown is left untaken.
     bool NothingUntaken() const;
 
@@ -60,6 +64,7 @@ public:
     std::optional<QString> AskFile(const TFileRequest &request) override;
     bool OpenUrl(const QUrl &url) override;
     int RunModal(QDialog &dialog) override;
+    std::unique_ptr<TProgreso> Progress(const QString &title, const QString &pattern) override;
 
 protected:
     TMsgResult ShowMessage(TMsgKind kind, TMsgButtons buttons, const QString &title, const QString &text) override;
@@ -85,4 +90,6 @@ private:
     QList<TFileRequest> _files;
     QList<QUrl> _urls;
     QStringList _dialogs;
+    QStringList _progress;
+    int _stopAt = -1;
 };

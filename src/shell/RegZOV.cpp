@@ -8,6 +8,9 @@
 #include "UGestionSolicitudes.h"
 #include "UParticipantes.h"
 #include "UPrincipal.h"
+#include "UQRParticipantes.h"
+#include "UQRSolicitante.h"
+#include "UQRSolicitud.h"
 #include "USolicitante.h"
 #include "USolicitud.h"
 #include "UTipoSolicitud.h"
@@ -37,15 +40,19 @@ TVentanasPrograma CrearVentanas(TPrompts &prompts, const std::function<void(int)
     v.FAcercaDe = new TFAcercaDe(principal);
     v.FTipoSolicitud = new TFTipoSolicitud(principal);
     avanzar(4);
-    // The printed form of each page is created after it, when it exists.
+    // The printed form of each page is created after it.
     v.FSolicitud = new TFSolicitud(prompts, principal->PanelPaginas());
+    v.FQRSolicitud = std::make_unique<TFQRSolicitud>();
     avanzar(6);
     v.FSolicitante = new TFSolicitante(prompts, principal->PanelPaginas());
+    v.FQRSolicitante = std::make_unique<TFQRSolicitante>();
     avanzar(8);
     v.FMiembros = new TFMiembros(prompts, principal->PanelPaginas());
+    v.FQRMiembros = std::make_unique<TFQRMiembros>();
     avanzar(10);
     v.FSolicitudes = new TFSolicitudes(prompts, principal);
-    principal->SetVentanas({v.FSolicitud, v.FSolicitante, v.FMiembros, v.FSolicitudes, v.FAcercaDe});
+    principal->SetVentanas({v.FSolicitud, v.FSolicitante, v.FMiembros, v.FSolicitudes, v.FAcercaDe,
+                            v.FQRSolicitud.get(), v.FQRSolicitante.get(), v.FQRMiembros.get()});
     principal->SetFormData();
     // The pages wrote their loading messages when they took the empty data
     // object; nothing has been loaded yet.

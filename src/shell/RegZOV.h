@@ -13,16 +13,23 @@ class QTranslator;
 class TFAcercaDe;
 class TFMiembros;
 class TFPrincipal;
+class TFQRMiembros;
+class TFQRSolicitante;
+class TFQRSolicitud;
 class TFSolicitante;
 class TFSolicitud;
 class TFSolicitudes;
 class TFTipoSolicitud;
 class TPrompts;
 
-// The program's windows. The main window owns the others (as Qt children).
+// The program's windows and printed forms. The main window owns the other
+// windows (as Qt children); the printed forms go before it.
 struct TVentanasPrograma
 {
     std::unique_ptr<TFPrincipal> FPrincipal;
+    std::unique_ptr<TFQRSolicitud> FQRSolicitud;
+    std::unique_ptr<TFQRSolicitante> FQRSolicitante;
+    std::unique_ptr<TFQRMiembros> FQRMiembros;
     TFAcercaDe *FAcercaDe = nullptr;
     TFTipoSolicitud *FTipoSolicitud = nullptr;
     TFSolicitud *FSolicitud = nullptr;

@@ -4,6 +4,7 @@
 #include "UPrincipal.h"
 
 #include "Iconos.h"
+#include "Informe.h"
 #include "PaginaCuestionario.h"
 #include "Prompts.h"
 #include "UAuxiliar.h"
@@ -145,9 +146,10 @@ void TFPrincipal::SetVentanas(const TVentanas &ventanas)
 
 void TFPrincipal::SetFormData()
 {
-    // The printed forms join these when they exist.
     for (TPaginaCuestionario *pagina : Paginas())
         pagina->SetZOV(currentZOV.get());
+    for (TInforme *informe : {_ventanas.FQRSolicitud, _ventanas.FQRSolicitante, _ventanas.FQRMiembros})
+        informe->SetZOV(currentZOV.get());
 }
 
 std::array<TPaginaCuestionario *, 3> TFPrincipal::Paginas() const

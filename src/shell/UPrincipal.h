@@ -25,6 +25,7 @@ class QLabel;
 class QTimer;
 class TDatosRegistroZOV;
 class TFSolicitudes;
+class TInforme;
 class TPaginaCuestionario;
 class TPaginaMiembros;
 class TPrompts;
@@ -46,6 +47,10 @@ public:
         TPaginaMiembros *FMiembros = nullptr;
         TFSolicitudes *FSolicitudes = nullptr;
         QDialog *FAcercaDe = nullptr;
+        // The printed forms of the three pages.
+        TInforme *FQRSolicitud = nullptr;
+        TInforme *FQRSolicitante = nullptr;
+        TInforme *FQRMiembros = nullptr;
     };
     void SetVentanas(const TVentanas &ventanas);
 
@@ -151,9 +156,25 @@ private:
     // nothing. An import that replaces the application (`reemplaza`) first
     // asks about pending edits, as loading does.
     std::optional<QString> FicheroAImportar(const QString &mensaje, const QString &filter, bool reemplaza);
-    std::optional<QString> GuardarFichero(const QString &filter, const QString &proposedName);
-    // Asks before an existing file is replaced; true when it may be written.
-    bool PuedeEscribir(const QString &file, const QString &question);
+    // An export: its save-dialog filter, the extension of the proposed name,
+    // the status message when the dialog is cancelled and the question before
+    // a file is replaced.
+    struct TExportacion
+    {
+        const char *filtro;
+        const char *extension;
+        const char *cancelado;
+        const char *sobreescribir;
+    };
+    // The first steps of every export: the whole-application check (refused
+    // with an error box), the save dialog proposing "Solicitud_" + CIF +
+    // extension, and the question before an existing file is replaced. The
+    // chosen file, or nothing when the export stops there.
+    std::optional<QString> DestinoExportacion(const TExportacion &exportacion);
+    // The printed forms of the PDF, in order; the members' only with members.
+    QList<TInforme *> Informes() const;
+    // Gives the application a control identifier when it has none.
+    void AsegurarControl();
 
     TPrompts &_prompts;
     std::unique_ptr<TDatosRegistroZOV> currentZOV;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: EUPL-1.2
 // The main window's commands that move an application in or out other than
-// through the data folder (imports, XML export, the web form), the about box,
-// and the printed-form commands still to come.
+// through the data folder (imports, XML export, the web form) and the about box.
 #include "FormularioWeb.h"
 #include "PaginaCuestionario.h"
 #include "Prompts.h"
@@ -18,7 +17,6 @@ namespace {
 const QString kFiltroZOV = QStringLiteral("Datos ZOV (*.ZOV)|*.ZOV");
 const QString kFiltroXML = QStringLiteral("Datos XML (*.XML)|*.XML");
 const QString kNoCumplimentada = QStringLiteral("La solicitud no se ha cumplimentado correctamente.");
-const QString kProximaVersion = QStringLiteral("Esta función estará disponible en una próxima versión.");
 
 } // namespace
 
@@ -38,15 +36,24 @@ std::optional<QString> TFPrincipal::FicheroAImportar(const QString &mensaje, con
     return fichero;
 }
 
-std::optional<QString> TFPrincipal::GuardarFichero(const QString &filter, const QString &proposedName)
+std::optional<QString> TFPrincipal::DestinoExportacion(const TExportacion &exportacion)
 {
-    return _prompts.AskFile({TFileDialogKind::Save, QStringLiteral("Guardar datos de solicitud de registro"), filter,
-                             proposedName, QStringLiteral("ZOV")});
-}
-
-bool TFPrincipal::PuedeEscribir(const QString &file, const QString &question)
-{
-    return !QFileInfo::exists(file) || MsgConfirm(_prompts, question);
+    if (!ValidarDatos()) {
+        MsgError(_prompts, kNoCumplimentada);
+        return std::nullopt;
+    }
+    const QString propuesto =
+        QStringLiteral("Solicitud_") + currentZOV->ZOV.Solicitud.Entidad.CIF + QString::fromLatin1(exportacion.extension);
+    const std::optional<QString> fichero =
+        _prompts.AskFile({TFileDialogKind::Save, QStringLiteral("Guardar datos de solicitud de registro"),
+                          QString::fromUtf8(exportacion.filtro), propuesto, QStringLiteral("ZOV")});
+    if (!fichero) {
+        MsgBar(QString::fromUtf8(exportacion.cancelado));
+        return std::nullopt;
+    }
+    if (QFileInfo::exists(*fichero) && !MsgConfirm(_prompts, QString::fromUtf8(exportacion.sobreescribir)))
+        return std::nullopt;
+    return fichero;
 }
 
 void TFPrincipal::tbImportClick()
@@ -99,17 +106,10 @@ void TFPrincipal::tbMemberImportClick()
 
 void TFPrincipal::tbExportToXMLClick()
 {
-    if (!ValidarDatos()) {
-        MsgError(_prompts, kNoCumplimentada);
-        return;
-    }
-    const std::optional<QString> fichero = GuardarFichero(
-        kFiltroXML, QStringLiteral("Solicitud_") + currentZOV->ZOV.Solicitud.Entidad.CIF + QStringLiteral(".xml"));
-    if (!fichero) {
-        MsgBar(QStringLiteral("No se exportaron datos."));
-        return;
-    }
-    if (!PuedeEscribir(*fichero, QStringLiteral("Ya existe una solicitud con ese nombre. ¿Sobreescribir?")))
+    const std::optional<QString> fichero =
+        DestinoExportacion({"Datos XML (*.XML)|*.XML", ".xml", "No se exportaron datos.",
+                            "Ya existe una solicitud con ese nombre. ¿Sobreescribir?"});
+    if (!fichero)
         return;
     MsgBar(QStringLiteral("Exportando datos a XML..."));
     ApplyChanges();
@@ -130,21 +130,4 @@ void TFPrincipal::tbBrowserClick()
 void TFPrincipal::tbAboutClick()
 {
     _prompts.RunModal(*_ventanas.FAcercaDe);
-}
-
-// The printed questionnaires (preview, PDF and the package that holds the PDF)
-// come with the printed forms; until then their buttons say so.
-void TFPrincipal::tbPreviewClick()
-{
-    MsgInformation(_prompts, kProximaVersion);
-}
-
-void TFPrincipal::tbSendClick()
-{
-    MsgInformation(_prompts, kProximaVersion);
-}
-
-void TFPrincipal::tbExportClick()
-{
-    MsgInformation(_prompts, kProximaVersion);
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: EUPL-1.2
 // The commands that bring an application in from a file or take it out: the
-// imports, the XML export, the web form and the printed-form buttons to come.
+// imports, the XML export and the web form.
 #include "ShellFixture.h"
 
 #include "AlignEdit.h"
@@ -356,7 +356,7 @@ TEST_F(ShellTest, ImportingNoMembersIntoAnApplicationWithoutMembersDoesNothing)
     EXPECT_FALSE(estado.contains(QStringLiteral("Datos importados correctamente.")));
 }
 
-// --- Web form and the printed forms to come ----------------------------------------------
+// --- Web form ---------------------------------------------------------------------------
 
 TEST_F(ShellTest, TheWebFormButtonOpensTheRegistrysFormAndSaysNothing)
 {
@@ -390,15 +390,4 @@ TEST_F(ShellTest, ImportedNumbersAreExportedWithTheDecimalCommaWhateverTheLocale
     _prompts.TakeFileRequests();
     EXPECT_TRUE(Contenido(QStringLiteral(TELVO_EXAMPLE_XML)).contains("<FacturacionPIB>0,35</FacturacionPIB>"));
     EXPECT_TRUE(Contenido(xml).contains("<FacturacionPIB>0,35</FacturacionPIB>"));
-}
-
-TEST_F(ShellTest, PrintedFormButtonsSayTheyComeInANextVersion)
-{
-    CargarEjemplo(kValida);
-    for (const char *boton : {"tbPreview", "tbSend", "tbExport"}) {
-        Click(boton);
-        EXPECT_EQ(_prompts.TakeMessages(),
-                  QList{Information(QStringLiteral("Esta función estará disponible en una próxima versión."))})
-            << boton;
-    }
 }

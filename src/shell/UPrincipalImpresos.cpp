@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: EUPL-1.2
+// The main window's commands on the printed questionnaires: the preview of the
+// page on show, the PDF, and the submission package that holds the PDF.
+#include "Informe.h"
+#include "InformePDF.h"
+#include "PaginaCuestionario.h"
+#include "Prompts.h"
+#include "UAuxiliar.h"
+#include "UDatos.h"
+#include "UPrincipal.h"
+#include "VistaPrevia.h"
+
+#include <QBuffer>
+#include <QToolButton>
+
+namespace {
+
+const QString kPaginaDe = QStringLiteral("Página %1 de %2");
+
+// The output's progress, page by page, in the prompt service's window.
+TAvance Avance(TProgreso &progreso)
+{
+    return [&progreso](int pagina, int total) { return progreso.Avanzar(pagina, total); };
+}
+
+} // namespace
+
+QList<TInforme *> TFPrincipal::Informes() const
+{
+    QList<TInforme *> informes{_ventanas.FQRSolicitud, _ventanas.FQRSolicitante};
+    if (!currentZOV->ZOV.Miembros.isEmpty())
+        informes.append(_ventanas.FQRMiembros);
+    return informes;
+}
+
+void TFPrincipal::AsegurarControl()
+{
+    if (EstaVacio(currentZOV->ZOV.Solicitud.Control))
+        currentZOV->GenerateControlID();
+}
+
+// The printed form of the page on show; no check.
+void TFPrincipal::tbPreviewClick()
+{
+    MsgBar(QStringLiteral("Preparando previsualización..."));
+    ApplyChanges();
+    if (tbSolicitud->isChecked())
+        LanzarInforme(_prompts, _ventanas.FQRSolicitud, this);
+    if (tbSolicitante->isChecked())
+        LanzarInforme(_prompts, _ventanas.FQRSolicitante, this);
+    if (tbMiembros->isChecked() && !currentZOV->ZOV.Miembros.isEmpty()) {
+        _ventanas.FMiembros->RefreshView();
+        LanzarInforme(_prompts, _ventanas.FQRMiembros, this);
+    }
+    MsgBar(QStringLiteral("Previsualización finalizada correctamente."));
+}
+
+void TFPrincipal::tbSendClick()
+{
+    const std::optional<QString> fichero =
+        DestinoExportacion({"Cuestionarios en PDF (*.pdf)|*.pdf", ".pdf", "No se generó el informe.",
+                            "Ya existe un fichero PDF con ese nombre. ¿Desea sobreescribirlo?"});
+    if (!fichero)
+        return;
+    MsgBar(QStringLiteral("Generando informe PDF..."));
+    ApplyChanges();
+    AsegurarControl();
+    {
+        const std::unique_ptr<TProgreso> progreso = _prompts.Progress(QStringLiteral("Generando informe PDF"), kPaginaDe);
+        if (!InformePDF(Informes(), *fichero, Avance(*progreso))) {
+            MsgBar(QStringLiteral("No se generó el informe."));
+            return;
+        }
+    }
+    MsgInformation(_prompts, QStringLiteral("El fichero PDF con los cuestionarios se ha generado correctamente."));
+    MsgBar(QStringLiteral("El informe se ha generado correctamente."));
+}
+
+void TFPrincipal::tbExportClick()
+{
+    const std::optional<QString> fichero =
+        DestinoExportacion({"Datos ZIP (*.ZIP)|*.ZIP", ".zip", "No se exportaron datos.",
+                            "Ya existe una solicitud guardada anteriormente. ¿Sobreescribir?"});
+    if (!fichero)
+        return;
+    MsgBar(QStringLiteral("Exportando datos..."));
+    ApplyChanges();
+    AsegurarControl();
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        const std::unique_ptr<TProgreso> progreso = _prompts.Progress(QStringLiteral("Exportando datos"), kPaginaDe);
+        if (!InformePDFToStream(Informes(), pdf, Avance(*progreso))) {
+            MsgBar(QStringLiteral("No se exportaron datos."));
+            return;
+        }
+    }
+    currentZOV->SaveToZip(*fichero, &pdf.data());
+    MsgBar(QStringLiteral("Datos exportados correctamente."));
+}

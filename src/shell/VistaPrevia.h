@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: EUPL-1.2
+#pragma once
+
+// The print preview of a printed form: a modal window that pages through the
+// report, zooms and prints it with the report's own number of copies (two for
+// the application form). It is shown through the prompt service, so that
+// tests answer it like any other window.
+
+class QWidget;
+class TInforme;
+class TPrompts;
+
+// Runs the report and shows its pages in the preview until the user closes
+// it; false, with nothing shown, without a report.
+bool LanzarInforme(TPrompts &prompts, TInforme *QRPTInforme, QWidget *parent = nullptr);
