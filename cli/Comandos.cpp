@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: EUPL-1.2
 #include "Comandos.h"
 
+#include "InformePDF.h"
 #include "UAuxiliar.h"
 #include "UDatos.h"
+#include "UQRParticipantes.h"
+#include "UQRSolicitante.h"
+#include "UQRSolicitud.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -93,13 +98,48 @@ void Lista(const QStringList &)
         Out() << nombre << Qt::endl;
 }
 
+// The application read from a file, with a control identifier when it has
+// none, as the program's PDF and package commands print it.
+void LeerParaImprimir(TDatosRegistroZOV &datos, const QString &fichero)
+{
+    Leer(datos, fichero);
+    if (EstaVacio(datos.ZOV.Solicitud.Control))
+        datos.GenerateControlID();
+}
+
+// The three printed forms of one application.
+struct TImpresos
+{
+    explicit TImpresos(TDatosRegistroZOV &datos)
+    {
+        for (TInforme *informe : std::initializer_list<TInforme *>{&solicitud, &solicitante, &miembros})
+            informe->SetZOV(&datos);
+    }
+    QList<TInforme *> Lista() { return ListaInformes(&solicitud, &solicitante, &miembros, solicitud.ZOV()->ZOV); }
+
+    TFQRSolicitud solicitud;
+    TFQRSolicitante solicitante;
+    TFQRMiembros miembros;
+};
+
+void Pdf(const QStringList &args)
+{
+    TDatosRegistroZOV datos;
+    LeerParaImprimir(datos, args[0]);
+    TImpresos impresos(datos);
+    SobreFichero(u"No se puede guardar el PDF en «%1».", args[1], [&] { InformePDF(impresos.Lista(), args[1]); });
+    Out() << QStringLiteral("PDF guardado en «%1».").arg(QDir::toNativeSeparators(args[1])) << Qt::endl;
+}
+
 void Paquete(const QStringList &args)
 {
     TDatosRegistroZOV datos;
-    Leer(datos, args[0]);
-    if (datos.ZOV.Solicitud.Control.isEmpty())
-        datos.GenerateControlID();
-    SobreFichero(u"No se puede guardar el paquete en «%1».", args[1], [&] { datos.SaveToZip(args[1], nullptr); });
+    LeerParaImprimir(datos, args[0]);
+    TImpresos impresos(datos);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    InformePDFToStream(impresos.Lista(), pdf);
+    SobreFichero(u"No se puede guardar el paquete en «%1».", args[1], [&] { datos.SaveToZip(args[1], &pdf.data()); });
     Out() << QStringLiteral("Paquete guardado en «%1».").arg(QDir::toNativeSeparators(args[1])) << Qt::endl;
 }
 
@@ -117,9 +157,13 @@ constexpr TOrden kOrdenes[] = {
      u"Lee una solicitud de un fichero de datos (.ZOV) o de un documento XML (.xml)\n"
      u"      y la guarda como uno u otro, según la extensión de SALIDA."},
     {u"lista", u"", 0, Lista, u"Muestra las solicitudes de la carpeta de datos, una por línea."},
+    {u"pdf", u"ENTRADA SALIDA.pdf", 2, Pdf,
+     u"Genera el PDF con los cuestionarios impresos de la solicitud ENTRADA (sin\n"
+     u"      comprobarlos); si no tiene identificador de control, se le asigna uno nuevo."},
     {u"paquete", u"ENTRADA SALIDA.zip", 2, Paquete,
-     u"Genera el paquete de presentación (el documento XML, sin PDF) de la solicitud\n"
-     u"      ENTRADA; si no tiene identificador de control, se le asigna uno nuevo."},
+     u"Genera el paquete de presentación (el documento XML y el PDF de los\n"
+     u"      cuestionarios) de la solicitud ENTRADA; si no tiene identificador de\n"
+     u"      control, se le asigna uno nuevo."},
 };
 
 const QStringList kAyuda = {QStringLiteral("--help"), QStringLiteral("-h"), QStringLiteral("ayuda")};

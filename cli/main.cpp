@@ -1,12 +1,33 @@
 // SPDX-License-Identifier: EUPL-1.2
-// telvo-cli: converts, lists and packs applications without the windows.
+// telvo-cli: converts, lists, prints and packs applications without the windows.
 #include "Comandos.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+// Qt's notes about the platform (such as a missing runtime folder on a
+// server) are not the user's business: telvo-cli reports its own errors, and
+// a script reading its standard error sees only those. A fatal one, which
+// ends the program, is still told.
+void SinAvisosDeQt(QtMsgType tipo, const QMessageLogContext &, const QString &mensaje)
+{
+    if (tipo == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", mensaje.toLocal8Bit().constData());
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The printed forms need fonts, not a display: the program shows no
+    // window, so it runs the same on a desktop, a server or in a script.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(SinAvisosDeQt);
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("telvo"));
     return Comandos::Ejecutar(QCoreApplication::arguments().mid(1));
 }

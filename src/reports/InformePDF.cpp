@@ -36,6 +36,14 @@ QString TituloDocumento(const QList<TInforme *> &informes)
 
 } // namespace
 
+QList<TInforme *> ListaInformes(TInforme *solicitud, TInforme *solicitante, TInforme *miembros, const TDatosZOV &zov)
+{
+    QList<TInforme *> lista{solicitud, solicitante};
+    if (!zov.Miembros.isEmpty())
+        lista.append(miembros);
+    return lista;
+}
+
 int MulDiv(int x, int y, int z)
 {
     const long long producto = static_cast<long long>(x) * y;

@@ -19,6 +19,11 @@ class QPainter;
 // Told "page n of N" after each page is drawn; false stops the output.
 using TAvance = std::function<bool(int pagina, int total)>;
 
+// The printed forms of a PDF in their order: the application form, the
+// applicant questionnaire and, when the application has members, the member
+// questionnaires.
+QList<TInforme *> ListaInformes(TInforme *solicitud, TInforme *solicitante, TInforme *miembros, const TDatosZOV &zov);
+
 // x * y / z rounded to the nearest integer, halves away from zero.
 int MulDiv(int x, int y, int z);
 

@@ -27,10 +27,7 @@ TAvance Avance(TProgreso &progreso)
 
 QList<TInforme *> TFPrincipal::Informes() const
 {
-    QList<TInforme *> informes{_ventanas.FQRSolicitud, _ventanas.FQRSolicitante};
-    if (!currentZOV->ZOV.Miembros.isEmpty())
-        informes.append(_ventanas.FQRMiembros);
-    return informes;
+    return ListaInformes(_ventanas.FQRSolicitud, _ventanas.FQRSolicitante, _ventanas.FQRMiembros, currentZOV->ZOV);
 }
 
 void TFPrincipal::AsegurarControl()

@@ -2,6 +2,7 @@
 // telvo-cli driven as a user runs it: the real program, its exit code and both
 // of its outputs, and the files it leaves.
 #include "FileTesting.h"
+#include "PdfTools.h"
 #include "SampleZov.h"
 #include "ZipReader.h"
 
@@ -20,13 +21,15 @@ struct CliRun
     QString err;
 };
 
-// Runs telvo-cli with its own data folder under home; with a size limit, every
-// file it writes is cut there as on a full disk.
+// Runs telvo-cli with its own data folder under home, without a display as on
+// a server; with a size limit, every file it writes is cut there as on a full disk.
 CliRun RunCli(const QStringList &args, const QString &home, rlim_t fileSizeLimit = RLIM_INFINITY)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), home);
+    for (const char *display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QString::fromLatin1(display));
     process.setProcessEnvironment(env);
     if (fileSizeLimit != RLIM_INFINITY)
         process.setChildProcessModifier([fileSizeLimit] {
@@ -142,10 +145,13 @@ TEST_F(Cli, PackageGetsAControlIdentifierOnlyWhenItHasNone)
         EXPECT_EQ(run.err, QString());
 
         const TZipArchive zip = ReadZip(FileBytes(package));
-        ASSERT_EQ(zip.locals.size(), 1);
+        ASSERT_EQ(zip.locals.size(), 2);
         EXPECT_EQ(zip.locals[0].name, QByteArray("COMPA\xC3\x91"
                                                  "IA \xC3\x91"
                                                  "ANDU, S.L..xml"));
+        EXPECT_EQ(zip.locals[1].name, QByteArray("COMPA\xC3\x91"
+                                                 "IA \xC3\x91"
+                                                 "ANDU, S.L..pdf"));
         TDatosRegistroZOV datos;
         datos.ClearZOV();
         datos.ReadXMLBytes(RawInflate(zip.payloads[0]));
@@ -156,7 +162,35 @@ TEST_F(Cli, PackageGetsAControlIdentifierOnlyWhenItHasNone)
         // Apart from the identifier, the entry is the application as read.
         datos.ZOV.Solicitud.Control = control;
         EXPECT_EQ(datos.ZOV, Load(input, kDataFilePassPhrase));
+        // The PDF prints the identifier the XML holds.
+        const PdfTools::TPdfFile pdf(RawInflate(zip.payloads[1]));
+        EXPECT_EQ(PdfTools::PageSizes(pdf.Path()).size(), 5);
+        EXPECT_TRUE(PdfTools::PageText(pdf.Path(), 1).contains(written));
     }
+}
+
+TEST_F(Cli, WritesThePrintedFormsAsPdfWithoutADisplay)
+{
+    TDatosZOV zov = FullApplication();
+    zov.Solicitud.Control.clear();
+    const QString input = DataFile(QStringLiteral("solicitud.ZOV"), zov);
+    const QString pdf = Path(QStringLiteral("Solicitud_B12345674.pdf"));
+    const CliRun run = RunCli({QStringLiteral("pdf"), input, pdf}, Home());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, QStringLiteral("PDF guardado en «%1».\n").arg(pdf));
+    EXPECT_EQ(run.err, QString());
+    // One page of application, two of applicant, one per member.
+    EXPECT_EQ(PdfTools::PageSizes(pdf), QList<QSize>(5, QSize(596, 842)));
+    const QString primera = PdfTools::PageText(pdf, 1);
+    EXPECT_TRUE(primera.contains(QStringLiteral("COMPAÑÍA ÑANDÚ, S.L."))) << primera.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("[0-9A-F]{32}")).match(primera).hasMatch()) << "a new identifier";
+    EXPECT_EQ(Load(input, kDataFilePassPhrase).Solicitud.Control, QString()) << "the input is not written";
+
+    // Without members: the application form and the applicant questionnaire.
+    zov.Miembros.clear();
+    const CliRun sinMiembros = RunCli({QStringLiteral("pdf"), DataFile(QStringLiteral("s.ZOV"), zov), pdf}, Home());
+    EXPECT_EQ(sinMiembros.exitCode, 0);
+    EXPECT_EQ(PdfTools::PageSizes(pdf).size(), 3);
 }
 
 TEST_F(Cli, HelpGoesToStandardOutput)
@@ -181,6 +215,7 @@ TEST_F(Cli, FailuresExitWithOneAndAMessageAndLoseNothing)
     ASSERT_TRUE(WriteFileBytes(text, "notas"));
     const QString inBlocker = blocker + QStringLiteral("/salida.xml");
     const QString zipInBlocker = blocker + QStringLiteral("/paquete.zip");
+    const QString pdfInBlocker = blocker + QStringLiteral("/informe.pdf");
     const QString notASolicitud = QStringLiteral("«%1» no es un fichero de solicitud: se admiten las extensiones .ZOV "
                                                  "(fichero de datos) y .xml (documento XML).");
     struct Case
@@ -215,6 +250,17 @@ TEST_F(Cli, FailuresExitWithOneAndAMessageAndLoseNothing)
                         "interno(EFileError): No se puede crear el fichero «%1»: una parte de la ruta no es una "
                         "carpeta.\n")
              .arg(zipInBlocker)},
+        {"PDF sin destino",
+         {"pdf", input, pdfInBlocker},
+         QStringLiteral("No se puede guardar el PDF en «%1».\nNo se puede crear el fichero «%1»: una parte de la ruta "
+                        "no es una carpeta.\n")
+             .arg(pdfInBlocker)},
+        {"PDF en un disco lleno",
+         {"pdf", input, output},
+         QStringLiteral("No se puede guardar el PDF en «%1».\nNo se puede escribir el fichero «%1»: el fichero es "
+                        "demasiado grande.\n")
+             .arg(output),
+         4096},
         {"sin orden", {}, QStringLiteral("Falta la orden.") + kHint},
         {"orden desconocida", {"borrar"}, QStringLiteral("Orden desconocida: «borrar».") + kHint},
         {"opción desconocida", {"--todo", "lista"}, QStringLiteral("Opción desconocida: «--todo».") + kHint},

@@ -23,14 +23,7 @@ protected:
             informe->SetZOV(&_datos);
     }
 
-    // The list the PDF command builds: the member questionnaires only with members.
-    QList<TInforme *> Informes()
-    {
-        QList<TInforme *> lista{&_solicitud, &_solicitante};
-        if (!_datos.ZOV.Miembros.isEmpty())
-            lista.append(&_miembros);
-        return lista;
-    }
+    QList<TInforme *> Informes() { return ListaInformes(&_solicitud, &_solicitante, &_miembros, _datos.ZOV); }
 
     QByteArray EnMemoria()
     {
