@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: EUPL-1.2
+// Cost of the PDF of the printed questionnaires: the example application with
+// N members (N + 3 pages), run and written into memory as the package command
+// does. The counters give the pages and the process's peak memory so far.
+#include "InformePDF.h"
+#include "Regional.h"
+#include "UDatos.h"
+#include "UQRParticipantes.h"
+#include "UQRSolicitante.h"
+#include "UQRSolicitud.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QGuiApplication>
+
+#include <sys/resource.h>
+
+namespace {
+
+// The example application, its members repeated up to `miembros`, each
+// with a name of its own.
+void Aplicacion(TDatosRegistroZOV &datos, int miembros)
+{
+    datos.ClearZOV();
+    datos.ReadFromXMLFile(QStringLiteral(TELVO_EXAMPLE_XML));
+    datos.GenerateControlID();
+    const TDatosMiembros ejemplo = datos.ZOV.Miembros;
+    datos.ZOV.Miembros.clear();
+    for (int i = 0; i < miembros; ++i) {
+        TDatosMiembro m = ejemplo[i % ejemplo.size()];
+        m.Miembro.RazonSocial = QStringLiteral("MIEMBRO Nº %1 DE LA ASOCIACIÓN, S.L.").arg(i + 1);
+        datos.ZOV.Miembros.append(m);
+    }
+}
+
+double PicoMemoriaMB()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return double(uso.ru_maxrss) / 1024.0;
+}
+
+void BM_InformePDF(benchmark::State &state)
+{
+    const int miembros = int(state.range(0));
+    TDatosRegistroZOV datos;
+    Aplicacion(datos, miembros);
+    TFQRSolicitud solicitud;
+    TFQRSolicitante solicitante;
+    TFQRMiembros impresosMiembros;
+    for (TInforme *informe : std::initializer_list<TInforme *>{&solicitud, &solicitante, &impresosMiembros})
+        informe->SetZOV(&datos);
+    const QList<TInforme *> lista = ListaInformes(&solicitud, &solicitante, &impresosMiembros, datos.ZOV);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        InformePDFToStream(lista, pdf);
+        bytes = pdf.size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["paginas"] = miembros + 3;
+    state.counters["KiB_pdf"] = double(bytes) / 1024.0;
+    state.counters["pico_MB"] = PicoMemoriaMB();
+    state.SetComplexityN(miembros);
+}
+BENCHMARK(BM_InformePDF)->Arg(1)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    Regional::SetSeparators(u',', u'.');
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
