@@ -14,7 +14,8 @@
 
 namespace {
 
-// The resolution of the page images.
+// The resolution of the page images, and of the PDF writer's coordinates, so
+// that a page image is drawn at full size.
 constexpr int kPixelesPorPulgada = 96;
 
 QPageSize TamanoPDF(const QPicture &pagina)
@@ -59,16 +60,12 @@ TPaginas PrepararInformes(const QList<TInforme *> &aReport)
     return paginas;
 }
 
-bool DibujarPaginas(QPagedPaintDevice &device, QPainter &painter, const TPaginas &paginas, qreal escala,
-                    const TAvance &avance)
+bool DibujarPaginas(QPagedPaintDevice &device, QPainter &painter, const TPaginas &paginas, const TAvance &avance)
 {
     for (qsizetype i = 0; i < paginas.size(); ++i) {
         if (i > 0)
             device.newPage();
-        painter.save();
-        painter.scale(escala, escala);
         painter.drawPicture(0, 0, paginas[i]);
-        painter.restore();
         if (avance && !avance(int(i + 1), int(paginas.size())))
             return false;
     }
@@ -96,7 +93,7 @@ bool InformePDFToStream(const QList<TInforme *> &aReport, QIODevice &tsmem, cons
                 writer.setPageSize(TamanoPDF(paginas[pagina]));
             return !avance || avance(pagina, total);
         };
-        if (!DibujarPaginas(writer, painter, paginas, 1.0, siguiente))
+        if (!DibujarPaginas(writer, painter, paginas, siguiente))
             return false;
     }
     WriteAll(tsmem, pdf, QStringLiteral("PDF"));

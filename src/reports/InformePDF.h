@@ -30,10 +30,11 @@ int MulDiv(int x, int y, int z);
 // Runs every report of the list in order; all their pages, report after report.
 TPaginas PrepararInformes(const QList<TInforme *> &aReport);
 
-// Draws the pages on the device the painter is active on, a new device page
-// before each but the first, scaled by escala (the device's pixels per
-// inch / 96). False when avance stopped it.
-bool DibujarPaginas(QPagedPaintDevice &device, QPainter &painter, const TPaginas &paginas, qreal escala,
+// Draws the pages on the device the painter is active on, from its top-left
+// corner, a new device page before each but the first. A page image scales
+// itself from 96 pixels per inch to the device's resolution. False when
+// avance stopped it.
+bool DibujarPaginas(QPagedPaintDevice &device, QPainter &painter, const TPaginas &paginas,
                     const TAvance &avance = {});
 
 // Writes the PDF of every page of every report of the list into tsmem, at its

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: EUPL-1.2
 #include "VistaPrevia.h"
 
-#include "Informe.h"
 #include "InformePDF.h"
 #include "Prompts.h"
 
@@ -14,10 +13,24 @@
 
 namespace {
 
-constexpr qreal kPixelesPorPulgada = 96.0;
 const QSize kTamanoVentana(1000, 760);
 
 } // namespace
+
+void PrepararImpresora(QPrinter &printer, const TInforme &informe)
+{
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFullPage(true);
+    printer.setDocName(informe.Titulo());
+    printer.setCopyCount(informe.Copias());
+}
+
+void Imprimir(QPrinter &printer, const TPaginas &paginas)
+{
+    QPainter painter(&printer);
+    DibujarPaginas(printer, painter, paginas);
+}
 
 bool LanzarInforme(TPrompts &prompts, TInforme *QRPTInforme, QWidget *parent)
 {
@@ -26,20 +39,13 @@ bool LanzarInforme(TPrompts &prompts, TInforme *QRPTInforme, QWidget *parent)
     // One run: the pages the preview shows are the pages it prints.
     const TPaginas paginas = QRPTInforme->Preparar();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    // The page images carry their own margins.
-    printer.setFullPage(true);
-    printer.setDocName(QRPTInforme->Titulo());
-    printer.setCopyCount(QRPTInforme->Copias());
+    PrepararImpresora(printer, *QRPTInforme);
 
     QPrintPreviewDialog vista(&printer, parent);
     vista.setObjectName(QStringLiteral("FVistaPrevia"));
     vista.setWindowTitle(QRPTInforme->Titulo());
-    QObject::connect(&vista, &QPrintPreviewDialog::paintRequested, &vista, [&paginas](QPrinter *impresora) {
-        QPainter painter(impresora);
-        DibujarPaginas(*impresora, painter, paginas, impresora->resolution() / kPixelesPorPulgada);
-    });
+    QObject::connect(&vista, &QPrintPreviewDialog::paintRequested, &vista,
+                     [&paginas](QPrinter *impresora) { Imprimir(*impresora, paginas); });
     const QSize pantalla = QGuiApplication::primaryScreen()->availableGeometry().size();
     vista.resize(kTamanoVentana.boundedTo(pantalla - QSize(40, 60)));
     if (auto *hoja = vista.findChild<QPrintPreviewWidget *>())

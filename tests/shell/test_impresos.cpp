@@ -8,8 +8,10 @@
 #include "FileTesting.h"
 #include "PdfTools.h"
 #include "RegZOV.h"
+#include "Regional.h"
 #include "UPrincipal.h"
 #include "UQRSolicitud.h"
+#include "VistaPrevia.h"
 #include "ZipReader.h"
 
 #include <QAction>
@@ -324,4 +326,40 @@ TEST_F(Impresos, CancellingOrStoppingThePackageWritesNothing)
     EXPECT_EQ(_prompts.TakeProgress().size(), 1);
     EXPECT_FALSE(QFileInfo::exists(paquete));
     EXPECT_EQ(TakeStatus().last(), QStringLiteral("No se exportaron datos."));
+}
+
+// --- Printing -----------------------------------------------------------------------
+
+// The printer draws the page images at its own resolution, the whole form on the sheet.
+TEST(Impresion, PrintsTheWholeFormOnEachA4Sheet)
+{
+    Regional::ScopedSeparators espanol(u',', u'.');
+    TDatosRegistroZOV datos;
+    datos.ZOV.Solicitud.Entidad.RazonSocial = QStringLiteral("COMPAÑÍA ÑANDÚ, S.L.");
+    datos.ZOV.Solicitud.Control = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+    TFQRSolicitud informe;
+    informe.SetZOV(&datos);
+    QTemporaryDir carpeta;
+    const QString fichero = carpeta.filePath(QStringLiteral("impreso.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    PrepararImpresora(printer, informe);
+    EXPECT_EQ(printer.copyCount(), 2);
+    EXPECT_EQ(printer.docName(), QStringLiteral("Formulario de Solicitud de Incripción"));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fichero);
+    printer.setCopyCount(1);
+    Imprimir(printer, informe.Preparar() + informe.Preparar());
+
+    const QList<QSize> hojas = PdfTools::PageSizes(fichero);
+    ASSERT_EQ(hojas.size(), 2);
+    EXPECT_EQ(hojas[0], QSize(595, 842));
+    // Only what lies on the sheet: from the title at the top to the code at the foot.
+    const QString hoja = PdfTools::Run(
+        QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"),
+                                      QStringLiteral("-x"), QStringLiteral("0"), QStringLiteral("-y"), QStringLiteral("0"),
+                                      QStringLiteral("-W"), QStringLiteral("595"), QStringLiteral("-H"),
+                                      QStringLiteral("842"), fichero, QStringLiteral("-")});
+    for (const char16_t *texto : {u"SOLICITUD DE INSCRIPCIÓN EN EL REGISTRO DE ZOV (ZOV)", u"COMPAÑÍA ÑANDÚ, S.L.",
+                                  u"PROTECCIÓN DE DATOS", u"0123456789ABCDEF0123456789ABCDEF"})
+        EXPECT_TRUE(hoja.contains(QString::fromUtf16(texto))) << QString::fromUtf16(texto).toStdString();
 }
