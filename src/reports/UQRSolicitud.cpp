@@ -9,6 +9,19 @@ namespace {
 constexpr int kRepresentantes = 3;
 constexpr int kApoderados = 2;
 
+// The two boxes of people, each with its numbered rows and its signature marks.
+struct TBloquePersonas
+{
+    const char16_t *titulo;
+    const char *prefijo;
+    int filas;
+    bool conCargo;
+};
+const TBloquePersonas kPersonas[] = {
+    {u"DATOS DE LOS REPRESENTANTES LEGALES", "qrR", kRepresentantes, true},
+    {u"DATOS DE APODERADOS PARA PEDIR SUBVENCIONES (si difieren de los representantes):", "qrP", kApoderados, false},
+};
+
 struct TDocumento
 {
     const char *marca;
@@ -132,19 +145,14 @@ TPaginas TFQRSolicitud::Paginar() const
              Campo(u"NIF:", QStringLiteral("qrCIF"), 0.28)}},
            e);
 
-    l.Seccion(QStringLiteral("DATOS DE LOS REPRESENTANTES LEGALES"));
-    QList<TGrupo> representantes;
-    for (int n = 1; n <= kRepresentantes; ++n)
-        representantes.append(GrupoPersona("qrR", n, true));
-    representantes.append(GrupoFirmas("qrR"));
-    l.Caja(representantes, e);
-
-    l.Seccion(QStringLiteral("DATOS DE APODERADOS PARA PEDIR SUBVENCIONES (si difieren de los representantes):"));
-    QList<TGrupo> apoderados;
-    for (int n = 1; n <= kApoderados; ++n)
-        apoderados.append(GrupoPersona("qrP", n, false));
-    apoderados.append(GrupoFirmas("qrP"));
-    l.Caja(apoderados, e);
+    for (const TBloquePersonas &b : kPersonas) {
+        l.Seccion(QString::fromUtf16(b.titulo));
+        QList<TGrupo> grupos;
+        for (int n = 1; n <= b.filas; ++n)
+            grupos.append(GrupoPersona(b.prefijo, n, b.conCargo));
+        grupos.append(GrupoFirmas(b.prefijo));
+        l.Caja(grupos, e);
+    }
 
     l.Seccion(QStringLiteral("DATOS A EFECTOS DE NOTIFICACIÓN"));
     l.Caja(LineasDireccion(QStringLiteral("DOMICILIO:"), {}), e);

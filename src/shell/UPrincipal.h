@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -173,8 +174,13 @@ private:
     std::optional<QString> DestinoExportacion(const TExportacion &exportacion);
     // The printed forms of the PDF, in order; the members' only with members.
     QList<TInforme *> Informes() const;
-    // Gives the application a control identifier when it has none.
-    void AsegurarControl();
+    // The steps of the PDF and package commands once the file is chosen: the
+    // status message paso + "...", the pages' edits into the data object, a
+    // control identifier when the application has none, then escribir with
+    // the progress window titled paso. False, with the status message parado,
+    // when the user stopped it.
+    bool EscribirPdf(const QString &paso, const QString &parado,
+                     const std::function<bool(const std::function<bool(int, int)> &)> &escribir);
 
     TPrompts &_prompts;
     std::unique_ptr<TDatosRegistroZOV> currentZOV;

@@ -17,12 +17,6 @@ namespace {
 
 const QString kPaginaDe = QStringLiteral("Página %1 de %2");
 
-// The output's progress, page by page, in the prompt service's window.
-TAvance Avance(TProgreso &progreso)
-{
-    return [&progreso](int pagina, int total) { return progreso.Avanzar(pagina, total); };
-}
-
 } // namespace
 
 QList<TInforme *> TFPrincipal::Informes() const
@@ -30,10 +24,18 @@ QList<TInforme *> TFPrincipal::Informes() const
     return ListaInformes(_ventanas.FQRSolicitud, _ventanas.FQRSolicitante, _ventanas.FQRMiembros, currentZOV->ZOV);
 }
 
-void TFPrincipal::AsegurarControl()
+bool TFPrincipal::EscribirPdf(const QString &paso, const QString &parado,
+                              const std::function<bool(const TAvance &)> &escribir)
 {
+    MsgBar(paso + QStringLiteral("..."));
+    ApplyChanges();
     if (EstaVacio(currentZOV->ZOV.Solicitud.Control))
         currentZOV->GenerateControlID();
+    const std::unique_ptr<TProgreso> progreso = _prompts.Progress(paso, kPaginaDe);
+    if (escribir([&progreso](int pagina, int total) { return progreso->Avanzar(pagina, total); }))
+        return true;
+    MsgBar(parado);
+    return false;
 }
 
 // The printed form of the page on show; no check.
@@ -57,18 +59,9 @@ void TFPrincipal::tbSendClick()
     const std::optional<QString> fichero =
         DestinoExportacion({"Cuestionarios en PDF (*.pdf)|*.pdf", ".pdf", "No se generó el informe.",
                             "Ya existe un fichero PDF con ese nombre. ¿Desea sobreescribirlo?"});
-    if (!fichero)
+    if (!fichero || !EscribirPdf(QStringLiteral("Generando informe PDF"), QStringLiteral("No se generó el informe."),
+                                 [&](const TAvance &avance) { return InformePDF(Informes(), *fichero, avance); }))
         return;
-    MsgBar(QStringLiteral("Generando informe PDF..."));
-    ApplyChanges();
-    AsegurarControl();
-    {
-        const std::unique_ptr<TProgreso> progreso = _prompts.Progress(QStringLiteral("Generando informe PDF"), kPaginaDe);
-        if (!InformePDF(Informes(), *fichero, Avance(*progreso))) {
-            MsgBar(QStringLiteral("No se generó el informe."));
-            return;
-        }
-    }
     MsgInformation(_prompts, QStringLiteral("El fichero PDF con los cuestionarios se ha generado correctamente."));
     MsgBar(QStringLiteral("El informe se ha generado correctamente."));
 }
@@ -78,20 +71,11 @@ void TFPrincipal::tbExportClick()
     const std::optional<QString> fichero =
         DestinoExportacion({"Datos ZIP (*.ZIP)|*.ZIP", ".zip", "No se exportaron datos.",
                             "Ya existe una solicitud guardada anteriormente. ¿Sobreescribir?"});
-    if (!fichero)
-        return;
-    MsgBar(QStringLiteral("Exportando datos..."));
-    ApplyChanges();
-    AsegurarControl();
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
-    {
-        const std::unique_ptr<TProgreso> progreso = _prompts.Progress(QStringLiteral("Exportando datos"), kPaginaDe);
-        if (!InformePDFToStream(Informes(), pdf, Avance(*progreso))) {
-            MsgBar(QStringLiteral("No se exportaron datos."));
-            return;
-        }
-    }
+    if (!fichero || !EscribirPdf(QStringLiteral("Exportando datos"), QStringLiteral("No se exportaron datos."),
+                                 [&](const TAvance &avance) { return InformePDFToStream(Informes(), pdf, avance); }))
+        return;
     currentZOV->SaveToZip(*fichero, &pdf.data());
     MsgBar(QStringLiteral("Datos exportados correctamente."));
 }

@@ -39,4 +39,20 @@ protected:
     TDatosRegistroZOV _datos;
 };
 
+// A form of one record, run on that data object; Ejecutar gives its labels.
+template <class TFormulario> class FormularioTest : public InformeTest
+{
+protected:
+    FormularioTest() { _informe.SetZOV(&_datos); }
+
+    const TEtiquetas &Ejecutar()
+    {
+        _paginas = _informe.Preparar();
+        return _informe.Etiquetas();
+    }
+
+    TFormulario _informe;
+    TPaginas _paginas;
+};
+
 void PrintTo(const QString &text, std::ostream *os);

@@ -5,19 +5,8 @@
 
 namespace {
 
-class Solicitante : public InformeTest
+class Solicitante : public FormularioTest<TFQRSolicitante>
 {
-protected:
-    Solicitante() { _informe.SetZOV(&_datos); }
-
-    const TEtiquetas &Ejecutar()
-    {
-        _paginas = _informe.Preparar();
-        return _informe.Etiquetas();
-    }
-
-    TFQRSolicitante _informe;
-    TPaginas _paginas;
 };
 
 struct TEsperada

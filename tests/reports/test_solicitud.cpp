@@ -5,19 +5,8 @@
 
 namespace {
 
-class Solicitud : public InformeTest
+class Solicitud : public FormularioTest<TFQRSolicitud>
 {
-protected:
-    Solicitud() { _informe.SetZOV(&_datos); }
-
-    const TEtiquetas &Ejecutar()
-    {
-        _paginas = _informe.Preparar();
-        return _informe.Etiquetas();
-    }
-
-    TFQRSolicitud _informe;
-    TPaginas _paginas;
 };
 
 // Every label of the form and what it prints for AplicacionCompleta().
