@@ -34,8 +34,7 @@ TPaginas PrepararInformes(const QList<TInforme *> &aReport);
 // corner, a new device page before each but the first. A page image scales
 // itself from 96 pixels per inch to the device's resolution. False when
 // avance stopped it.
-bool DibujarPaginas(QPagedPaintDevice &device, QPainter &painter, const TPaginas &paginas,
-                    const TAvance &avance = {});
+bool DibujarPaginas(QPagedPaintDevice &device, QPainter &painter, const TPaginas &paginas, const TAvance &avance = {});
 
 // Writes the PDF of every page of every report of the list into tsmem, at its
 // position, only once all of them have been drawn. The PDF's title is the

@@ -273,7 +273,8 @@ void TLienzo::Tabla(const TTabla &tabla, const TEtiquetas &e)
     for (const qreal alto : tabla.altos)
         ys.append(ys.last() + alto);
     for (const TCeldaTabla &c : tabla.celdas) {
-        const QRectF area(QPointF(xs[c.columna], ys[c.fila]), QPointF(xs[c.columna + c.columnas], ys[c.fila + c.filas]));
+        const QRectF area(QPointF(xs[c.columna], ys[c.fila]),
+                          QPointF(xs[c.columna + c.columnas], ys[c.fila + c.filas]));
         if (c.estilo == TCeldaTabla::Cabecera || c.estilo == TCeldaTabla::CabeceraEtiqueta)
             Sombra(_painter, area, kSombraCabecera);
         Marco(_painter, area, kMarco, 0.8);

@@ -64,13 +64,13 @@ struct TCeldaTabla
 {
     enum TEstilo
     {
-        Cabecera, // shaded, bold, centred
+        Cabecera,         // shaded, bold, centred
         CabeceraEtiqueta, // the same with a label's text
-        Nota,     // grey, centred
-        Rotulo,   // a row's caption, left
-        Valor,    // a label's text, right-aligned
-        Centrado, // a label's text, centred
-        Texto,    // a label's text, left
+        Nota,             // grey, centred
+        Rotulo,           // a row's caption, left
+        Valor,            // a label's text, right-aligned
+        Centrado,         // a label's text, centred
+        Texto,            // a label's text, left
     };
     int fila;
     int columna;

@@ -58,7 +58,8 @@ TEtiquetas RellenarMiembro(const TDatosMiembro &m, const QString &control)
         const bool hay = n <= m.ProductosLineas.size();
         const TProductosLineas p = hay ? m.ProductosLineas[n - 1] : TProductosLineas();
         // The member questionnaire takes the business figure in thousands of euros.
-        const QString textos[] = {p.Descripcion, p.CNAE, hay ? p.Negocio.SaturatedTimes(1000).ToMoneyField() : QString(),
+        const QString textos[] = {p.Descripcion, p.CNAE,
+                                  hay ? p.Negocio.SaturatedTimes(1000).ToMoneyField() : QString(),
                                   hay ? p.Exportacion.ToNumberField() : QString()};
         for (int c = 0; c < int(std::size(textos)); ++c)
             e[Producto(c, n)] = textos[c];
@@ -77,8 +78,8 @@ TEtiquetas RellenarMiembro(const TDatosMiembro &m, const QString &control)
 void Identificacion(TLienzo &l, const TEtiquetas &e)
 {
     l.Seccion(QStringLiteral("1.1. IDENTIFICACIÓN DE LA ENTIDAD MIEMBRO"));
-    QList<TLinea> lineas{{Campo(u"RAZÓN SOCIAL:", QStringLiteral("qrRazSocial"), 0.72),
-                          Campo(u"NIF:", QStringLiteral("qrCIF"), 0.28)}};
+    QList<TLinea> lineas{
+        {Campo(u"RAZÓN SOCIAL:", QStringLiteral("qrRazSocial"), 0.72), Campo(u"NIF:", QStringLiteral("qrCIF"), 0.28)}};
     lineas += LineasDireccion(QStringLiteral("DOMICILIO SOCIAL:"), {});
     lineas.append({{TCelda::Rotulo, QStringLiteral("PYME:"), {}, 0.07},
                    {TCelda::RotuloMarca, QStringLiteral("SI"), QStringLiteral("qrPYMESI"), 0.06},

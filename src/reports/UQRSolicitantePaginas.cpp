@@ -29,8 +29,8 @@ QString Texto(const char16_t *texto)
 void Identificacion(TLienzo &l, const TEtiquetas &e)
 {
     l.Seccion(QStringLiteral("1.1. IDENTIFICACIÓN DE LA ENTIDAD SOLICITANTE"));
-    QList<TLinea> social{{Campo(u"RAZÓN SOCIAL:", QStringLiteral("qrRazSocial"), 0.72),
-                          Campo(u"NIF:", QStringLiteral("qrCIF"), 0.28)}};
+    QList<TLinea> social{
+        {Campo(u"RAZÓN SOCIAL:", QStringLiteral("qrRazSocial"), 0.72), Campo(u"NIF:", QStringLiteral("qrCIF"), 0.28)}};
     social += LineasDireccion(QStringLiteral("DOMICILIO SOCIAL:"), {});
     social.append({Campo(u"WEB", QStringLiteral("qrWeb"), 1.0)});
     // The scope's community or province, with its caption, only for those scopes.
@@ -82,7 +82,8 @@ void MasaCritica(TLienzo &l, const TEtiquetas &e)
                     {0, 2, TCeldaTabla::Valor, QLatin1String(m.valor)}};
         if (m.fuente) {
             t.altos.append(kFila);
-            t.celdas += {{1, 0, TCeldaTabla::Rotulo, kFuente}, {1, 1, TCeldaTabla::Texto, QLatin1String(m.fuente), 1, 2}};
+            t.celdas +=
+                {{1, 0, TCeldaTabla::Rotulo, kFuente}, {1, 1, TCeldaTabla::Texto, QLatin1String(m.fuente), 1, 2}};
         }
         l.Tabla(t, e);
     }
@@ -146,20 +147,21 @@ void Fondos(TLienzo &l, const TEtiquetas &e)
         return TCeldaTabla{fila, 0, TCeldaTabla::Rotulo, Texto(texto), 1, 2};
     };
     TTabla t{{0.24, 0.46, 0.30}, QList<qreal>(7, kFila), {}};
-    t.celdas = {{0, 0, TCeldaTabla::Rotulo, QStringLiteral("EXTRANJERO"), 2},
-                {0, 1, TCeldaTabla::Rotulo, QStringLiteral("DE LA UNIÓN EUROPEA (%)")},
-                valor(0, "qrFondosUE"),
-                {1, 1, TCeldaTabla::Rotulo, QStringLiteral("RESTO (%)")},
-                valor(1, "qrFondosResto"),
-                rotulo(2, u"NACIONAL (%)"),
-                valor(2, "qrFondosSP"),
-                {3, 0, TCeldaTabla::Nota, QStringLiteral("LA SUMA DEBE SER EL 100% DEL PATRIMONIO DE LA ENTIDAD"), 1, 3},
-                {4, 0, TCeldaTabla::Cabecera, QStringLiteral("SUMA TOTAL (%)"), 1, 2},
-                valor(4, "qrFondosTotal"),
-                rotulo(5, u"FINANCIACIÓN PÚBLICA (%)"),
-                valor(5, "qrFinanciacionPublica"),
-                rotulo(6, u"FINANCIACIÓN PRIVADA (%)"),
-                valor(6, "qrFinanciacionPrivada")};
+    t.celdas = {
+        {0, 0, TCeldaTabla::Rotulo, QStringLiteral("EXTRANJERO"), 2},
+        {0, 1, TCeldaTabla::Rotulo, QStringLiteral("DE LA UNIÓN EUROPEA (%)")},
+        valor(0, "qrFondosUE"),
+        {1, 1, TCeldaTabla::Rotulo, QStringLiteral("RESTO (%)")},
+        valor(1, "qrFondosResto"),
+        rotulo(2, u"NACIONAL (%)"),
+        valor(2, "qrFondosSP"),
+        {3, 0, TCeldaTabla::Nota, QStringLiteral("LA SUMA DEBE SER EL 100% DEL PATRIMONIO DE LA ENTIDAD"), 1, 3},
+        {4, 0, TCeldaTabla::Cabecera, QStringLiteral("SUMA TOTAL (%)"), 1, 2},
+        valor(4, "qrFondosTotal"),
+        rotulo(5, u"FINANCIACIÓN PÚBLICA (%)"),
+        valor(5, "qrFinanciacionPublica"),
+        rotulo(6, u"FINANCIACIÓN PRIVADA (%)"),
+        valor(6, "qrFinanciacionPrivada")};
     l.Tabla(t, e);
 }
 
@@ -173,15 +175,15 @@ void Gastos(TLienzo &l, const TEtiquetas &e)
         const int fila = int(t.altos.size());
         if (i == 0 || QStringView(kGastos[i].grupo) != QStringView(kGastos[i - 1].grupo)) {
             int filas = 1;
-            while (i + filas < n &&
-                   QStringView(kGastos[i + filas].grupo) == QStringView(kGastos[i].grupo))
+            while (i + filas < n && QStringView(kGastos[i + filas].grupo) == QStringView(kGastos[i].grupo))
                 ++filas;
             t.celdas.append({fila, 0, TCeldaTabla::Rotulo, Texto(kGastos[i].grupo), filas});
         }
         t.celdas.append({fila, 1, TCeldaTabla::Rotulo, Texto(kGastos[i].rotulo)});
         FilaAnual(t, 2, kGastos[i].patron);
     }
-    t.celdas.append({int(t.altos.size()), 0, TCeldaTabla::Cabecera, QStringLiteral("TOTAL DE INVERSIONES Y GASTOS"), 1, 2});
+    t.celdas.append(
+        {int(t.altos.size()), 0, TCeldaTabla::Cabecera, QStringLiteral("TOTAL DE INVERSIONES Y GASTOS"), 1, 2});
     FilaAnual(t, 2, kGastosTotal);
     l.Tabla(t, e);
 }

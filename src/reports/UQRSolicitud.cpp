@@ -141,9 +141,9 @@ TPaginas TFQRSolicitud::Paginar() const
     l.Cabecera(QStringLiteral("SOLICITUD DE INSCRIPCIÓN EN EL REGISTRO DE ZOV (ZOV)"));
 
     l.Seccion(QStringLiteral("DATOS DE LA ENTIDAD"));
-    l.Caja({{Campo(u"RAZÓN SOCIAL:", QStringLiteral("qrRazSocial"), 0.72),
-             Campo(u"NIF:", QStringLiteral("qrCIF"), 0.28)}},
-           e);
+    l.Caja(
+        {{Campo(u"RAZÓN SOCIAL:", QStringLiteral("qrRazSocial"), 0.72), Campo(u"NIF:", QStringLiteral("qrCIF"), 0.28)}},
+        e);
 
     for (const TBloquePersonas &b : kPersonas) {
         l.Seccion(QString::fromUtf16(b.titulo));

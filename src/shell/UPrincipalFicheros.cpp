@@ -42,8 +42,8 @@ std::optional<QString> TFPrincipal::DestinoExportacion(const TExportacion &expor
         MsgError(_prompts, kNoCumplimentada);
         return std::nullopt;
     }
-    const QString propuesto =
-        QStringLiteral("Solicitud_") + currentZOV->ZOV.Solicitud.Entidad.CIF + QString::fromLatin1(exportacion.extension);
+    const QString propuesto = QStringLiteral("Solicitud_") + currentZOV->ZOV.Solicitud.Entidad.CIF +
+                              QString::fromLatin1(exportacion.extension);
     const std::optional<QString> fichero =
         _prompts.AskFile({TFileDialogKind::Save, QStringLiteral("Guardar datos de solicitud de registro"),
                           QString::fromUtf8(exportacion.filtro), propuesto, QStringLiteral("ZOV")});

@@ -18,9 +18,15 @@ TRepresentante Persona(const QString &nombre, const QString &nif, const QString 
 
 TDireccion Direccion(const QString &calle, const QString &cp, const QString &provincia)
 {
-    return TDireccion{calle,         QStringLiteral("León"),          cp,
-                      provincia,     QStringLiteral("España"),        QStringLiteral("987000111"),
-                      QStringLiteral("987000222"), QStringLiteral("info@ñandu.es"), QStringLiteral("www.ñandu.es")};
+    return TDireccion{calle,
+                      QStringLiteral("León"),
+                      cp,
+                      provincia,
+                      QStringLiteral("España"),
+                      QStringLiteral("987000111"),
+                      QStringLiteral("987000222"),
+                      QStringLiteral("info@ñandu.es"),
+                      QStringLiteral("www.ñandu.es")};
 }
 
 } // namespace
@@ -34,8 +40,8 @@ TDatosMiembro MiembroNumerado(int n)
 {
     TDatosMiembro m;
     m.Miembro = TEntidad{QStringLiteral("MIEMBRO %1, S.A.").arg(n), QStringLiteral("A%1").arg(n, 8, 10, QChar(u'0'))};
-    m.Direccion = Direccion(QStringLiteral("CALLE DEL SOCIO %1").arg(n), QStringLiteral("24001"),
-                            QStringLiteral("León"));
+    m.Direccion =
+        Direccion(QStringLiteral("CALLE DEL SOCIO %1").arg(n), QStringLiteral("24001"), QStringLiteral("León"));
     m.FormaJuridica = TNaturalezaJuridica{QStringLiteral("SOCIEDAD ANÓNIMA"), true, n % 2 == 1,
                                           QStringLiteral("Mediana Empresa"), n % 3 == 0};
     for (int p = 1; p <= 3; ++p)
@@ -62,8 +68,8 @@ TDatosZOV AplicacionCompleta(int miembros)
     s.PersonasApoderadas = {Persona(QStringLiteral("ANA ÚBEDA"), QStringLiteral("12345678Z"), QStringLiteral("Jefa"),
                                     QStringLiteral("03/03/2021"), QStringLiteral("77")),
                             Persona({}, QStringLiteral("87654321X"), {}, {}, {})};
-    s.DireccionNotificacion = Direccion(QStringLiteral("AVENIDA DE LA CONSTITUCIÓN 1"), QStringLiteral("24002"),
-                                        QStringLiteral("León"));
+    s.DireccionNotificacion =
+        Direccion(QStringLiteral("AVENIDA DE LA CONSTITUCIÓN 1"), QStringLiteral("24002"), QStringLiteral("León"));
     s.Documentacion = TDocumentosSolicitud{true, true, true, true, true, true, true, true};
     s.Control = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
     s.FirmaMancomunada = true;
@@ -72,25 +78,33 @@ TDatosZOV AplicacionCompleta(int miembros)
     TDatosSolicitante &a = zov.Solicitante;
     a.Entidad = TEntidad{QStringLiteral("ASOCIACIÓN ÑANDÚ"), QStringLiteral("G87654323")};
     a.DireccionSocial = Direccion(QStringLiteral("PLAZA MAYOR 3"), QStringLiteral("24003"), QStringLiteral("León"));
-    a.DireccionFiscal = Direccion(QStringLiteral("CALLE FISCAL 9"), QStringLiteral("15001"), QStringLiteral("A Coruña"));
-    a.ActividadPrincipal = TActividad{QStringLiteral("N_721"), QStringLiteral("INVESTIGACIÓN"),
-                                      QStringLiteral("03/10/2016"), Cifra(1234567.5), Cifra(12.4),
-                                      QStringLiteral("Comunidad Autónoma"), QStringLiteral("GALICIA"),
-                                      QStringLiteral("Lugo"), 2015};
+    a.DireccionFiscal =
+        Direccion(QStringLiteral("CALLE FISCAL 9"), QStringLiteral("15001"), QStringLiteral("A Coruña"));
+    a.ActividadPrincipal = TActividad{QStringLiteral("N_721"),
+                                      QStringLiteral("INVESTIGACIÓN"),
+                                      QStringLiteral("03/10/2016"),
+                                      Cifra(1234567.5),
+                                      Cifra(12.4),
+                                      QStringLiteral("Comunidad Autónoma"),
+                                      QStringLiteral("GALICIA"),
+                                      QStringLiteral("Lugo"),
+                                      2015};
     a.FormaJuridica.Descriptor = QStringLiteral("ASOCIACIÓN SIN ÁNIMO DE LUCRO");
-    a.PersonaContacto = TPersona{QStringLiteral("LAURA MARTÍN"), {}, QStringLiteral("Directora"),
-                                 QStringLiteral("983123457"), QStringLiteral("983123458"), QStringLiteral("l@x.es")};
+    a.PersonaContacto = TPersona{QStringLiteral("LAURA MARTÍN"), {},
+                                 QStringLiteral("Directora"),    QStringLiteral("983123457"),
+                                 QStringLiteral("983123458"),    QStringLiteral("l@x.es")};
     a.PersonaContacto2 = TPersona{QStringLiteral("PEDRO SÁNCHEZ"), {}, QStringLiteral("Técnico"), {}, {}, {}};
     a.OrigenPatrimonio = TResumenPatrimonio{Cifra(85), Cifra(10), Cifra(5), Cifra(40), Cifra(60)};
     a.DesglosePersonalAnual = TDPersonalAnios{{3, 10, 2, 0}, {1, 1, 1, 1}, {0, 0, 0, 0}, {5, 6, 7, 8}};
     a.ComposicionSocios = TComposicionSocios{Cifra(60), Cifra(37.6), Cifra(2.4)};
-    a.DesgloseGastos.Anio1 = TDesgloseGastosAnuales{{Cifra(250), Cifra(12500), Cifra(0)},
-                                                    {Cifra(0.4), Cifra(-3), Cifra(0.6)}};
-    a.DesgloseGastos.Anio2 = TDesgloseGastosAnuales{{Cifra(100), Cifra(50), Cifra(0)},
-                                                    {Cifra(200), Cifra(25), Cifra(25)}};
-    a.MasaCritica = TMasaCritica{Cifra(12.4),  QStringLiteral("DIRCE (INE)"), Cifra(100),
-                                 QStringLiteral("CUENTAS ANUALES"), Cifra(-7), QStringLiteral("EPA"),
-                                 Cifra(0.4), QStringLiteral("CONTABILIDAD REGIONAL"), Cifra(1234567)};
+    a.DesgloseGastos.Anio1 =
+        TDesgloseGastosAnuales{{Cifra(250), Cifra(12500), Cifra(0)}, {Cifra(0.4), Cifra(-3), Cifra(0.6)}};
+    a.DesgloseGastos.Anio2 =
+        TDesgloseGastosAnuales{{Cifra(100), Cifra(50), Cifra(0)}, {Cifra(200), Cifra(25), Cifra(25)}};
+    a.MasaCritica =
+        TMasaCritica{Cifra(12.4),   QStringLiteral("DIRCE (INE)"), Cifra(100), QStringLiteral("CUENTAS ANUALES"),
+                     Cifra(-7),     QStringLiteral("EPA"),         Cifra(0.4), QStringLiteral("CONTABILIDAD REGIONAL"),
+                     Cifra(1234567)};
 
     for (int n = 1; n <= miembros; ++n)
         zov.Miembros.append(MiembroNumerado(n));

@@ -71,9 +71,9 @@ inline QString Info(const QString &pdf, const QString &key)
 inline QString PageText(const QString &pdf, int n)
 {
     const QString page = QString::number(n);
-    return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                             QStringLiteral("-f"), page, QStringLiteral("-l"), page, pdf,
-                                             QStringLiteral("-")});
+    return Run(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"), page,
+                QStringLiteral("-l"), page, pdf, QStringLiteral("-")});
 }
 
 // The text of every page, page after page.

@@ -49,8 +49,8 @@ TEST(MulDiv, RoundsHalvesAwayFromZero)
     {
         int x, y, z, resultado;
     };
-    const Caso casos[] = {{794, 72, 96, 596}, {1123, 72, 96, 842}, {1, 1, 2, 1},       {3, 1, 2, 2},
-                          {-1, 1, 2, -1},     {-3, 1, 2, -2},      {5, 1, -2, -3},     {2147483647, 2, 4, 1073741824},
+    const Caso casos[] = {{794, 72, 96, 596}, {1123, 72, 96, 842}, {1, 1, 2, 1},   {3, 1, 2, 2},
+                          {-1, 1, 2, -1},     {-3, 1, 2, -2},      {5, 1, -2, -3}, {2147483647, 2, 4, 1073741824},
                           {0, 72, 96, 0},     {97, 72, 96, 73}};
     for (const Caso &c : casos)
         EXPECT_EQ(MulDiv(c.x, c.y, c.z), c.resultado) << c.x << " " << c.y << " " << c.z;
@@ -152,8 +152,9 @@ TEST_F(Pdf, AFailedWriteLeavesNoNewFileAndKeepsTheOldOne)
     const QStringList antes = FolderEntries(_carpeta.path());
     {
         TFullDisk lleno(4096);
-        EXPECT_EQ(ErrorOf([&] { InformePDF(Informes(), anterior); }),
-                  QStringLiteral("No se puede escribir el fichero «%1»: el fichero es demasiado grande.").arg(anterior));
+        EXPECT_EQ(
+            ErrorOf([&] { InformePDF(Informes(), anterior); }),
+            QStringLiteral("No se puede escribir el fichero «%1»: el fichero es demasiado grande.").arg(anterior));
     }
     EXPECT_EQ(FileBytes(anterior), QByteArray("PDF anterior"));
     EXPECT_EQ(FolderEntries(_carpeta.path()), antes) << "no temporary file is left";

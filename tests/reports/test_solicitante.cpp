@@ -129,7 +129,8 @@ TEST_F(Solicitante, TheScopeDecidesTheCaptionAfterIt)
     for (const Caso &c : casos) {
         _datos.ZOV.Solicitante.ActividadPrincipal.AmbitoGeografico = QString::fromUtf16(c.ambito);
         const TEtiquetas e = Ejecutar();
-        EXPECT_EQ(e.value("qlblComunidadProvincia"), QString::fromUtf16(c.rotulo)) << QString::fromUtf16(c.ambito).toStdString();
+        EXPECT_EQ(e.value("qlblComunidadProvincia"), QString::fromUtf16(c.rotulo))
+            << QString::fromUtf16(c.ambito).toStdString();
         EXPECT_EQ(e.value("qrComunidadProvincia"), QString::fromUtf16(c.valor));
     }
 }

@@ -262,9 +262,10 @@ TEST_F(Impresos, APdfThatCannotBeWrittenIsReportedAndLeavesNoFile)
     const QString dentro = bloqueo + QStringLiteral("/acme.pdf");
     GenerarPdf(dentro);
     _prompts.TakeProgress();
-    EXPECT_EQ(_prompts.TakeMessages(),
-              QList{ErrorBox(QStringLiteral("No se puede crear el fichero «%1»: una parte de la ruta no es una carpeta.")
-                                 .arg(dentro))});
+    EXPECT_EQ(
+        _prompts.TakeMessages(),
+        QList{ErrorBox(
+            QStringLiteral("No se puede crear el fichero «%1»: una parte de la ruta no es una carpeta.").arg(dentro))});
     EXPECT_FALSE(TakeStatus().contains(QStringLiteral("El informe se ha generado correctamente.")));
 }
 
@@ -275,8 +276,8 @@ TEST_F(Impresos, ThePackageHoldsTheXmlAndThePdf)
     CargarEjemplo(kValida);
     const QString paquete = Temporal(QStringLiteral("acme.zip"));
     ASSERT_TRUE(WriteFileBytes(paquete, "paquete anterior"));
-    const TFileRequest peticion =
-        Guardar(QStringLiteral("Datos ZIP (*.ZIP)|*.ZIP"), QStringLiteral("Solicitud_") + kCIF + QStringLiteral(".zip"));
+    const TFileRequest peticion = Guardar(QStringLiteral("Datos ZIP (*.ZIP)|*.ZIP"),
+                                          QStringLiteral("Solicitud_") + kCIF + QStringLiteral(".zip"));
 
     _prompts.AnswerFile(paquete);
     _prompts.AnswerMessage(TMsgResult::Cancel);
@@ -355,10 +356,10 @@ TEST(Impresion, PrintsTheWholeFormOnEachA4Sheet)
     EXPECT_EQ(hojas[0], QSize(595, 842));
     // Only what lies on the sheet: from the title at the top to the code at the foot.
     const QString hoja = PdfTools::Run(
-        QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"),
-                                      QStringLiteral("-x"), QStringLiteral("0"), QStringLiteral("-y"), QStringLiteral("0"),
-                                      QStringLiteral("-W"), QStringLiteral("595"), QStringLiteral("-H"),
-                                      QStringLiteral("842"), fichero, QStringLiteral("-")});
+        QStringLiteral("pdftotext"),
+        {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"), QStringLiteral("-x"),
+         QStringLiteral("0"), QStringLiteral("-y"), QStringLiteral("0"), QStringLiteral("-W"), QStringLiteral("595"),
+         QStringLiteral("-H"), QStringLiteral("842"), fichero, QStringLiteral("-")});
     for (const char16_t *texto : {u"SOLICITUD DE INSCRIPCIÓN EN EL REGISTRO DE ZOV (ZOV)", u"COMPAÑÍA ÑANDÚ, S.L.",
                                   u"PROTECCIÓN DE DATOS", u"0123456789ABCDEF0123456789ABCDEF"})
         EXPECT_TRUE(hoja.contains(QString::fromUtf16(texto))) << QString::fromUtf16(texto).toStdString();
