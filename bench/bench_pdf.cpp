@@ -41,8 +41,24 @@ double PicoMemoriaMB()
     return double(uso.ru_maxrss) / 1024.0;
 }
 
+// The printed forms paint text: they need a GUI application object, on the
+// offscreen platform unless another is chosen.
+void AsegurarAplicacion()
+{
+    static int argc = 1;
+    static char nombre[] = "bench_pdf";
+    static char *argv[] = {nombre, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never destroyed: it lives until the process ends, after the benchmarks.
+    static const QGuiApplication *app = new QGuiApplication(argc, argv);
+    (void)app;
+    Regional::SetSeparators(u',', u'.');
+}
+
 void BM_InformePDF(benchmark::State &state)
 {
+    AsegurarAplicacion();
     const int miembros = int(state.range(0));
     TDatosRegistroZOV datos;
     Aplicacion(datos, miembros);
@@ -68,15 +84,3 @@ void BM_InformePDF(benchmark::State &state)
 BENCHMARK(BM_InformePDF)->Arg(1)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    Regional::SetSeparators(u',', u'.');
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
