@@ -3,7 +3,6 @@
 // N members (N + 3 pages), run and written into memory as the package command
 // does. The counters give the pages and the process's peak memory so far.
 #include "InformePDF.h"
-#include "Regional.h"
 #include "UDatos.h"
 #include "UQRParticipantes.h"
 #include "UQRSolicitante.h"
@@ -53,7 +52,6 @@ void AsegurarAplicacion()
     // Never destroyed: it lives until the process ends, after the benchmarks.
     static const QGuiApplication *app = new QGuiApplication(argc, argv);
     (void)app;
-    Regional::SetSeparators(u',', u'.');
 }
 
 void BM_InformePDF(benchmark::State &state)
