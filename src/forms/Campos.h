@@ -86,7 +86,61 @@ struct TVistaCampo
     bool ajustar = false;
     // A button right after the field; nullptr for none.
     const TBotonCampo *boton = nullptr;
+    // What stands after a box in a grey label (a unit: "(%)"); "" for nothing.
+    const char *unidad = "";
 };
+
+// A run of columns of a grid of rows × columns under one heading
+// ("HISTÓRICO" over columns 1 and 2); `primera` counts from 1.
+struct TTramoColumnas
+{
+    const char *titulo = "";
+    int primera = 1;
+    int cuantas = 1;
+};
+
+// A button beside the column labels of a grid of rows × columns.
+struct TBotonColumnas
+{
+    const char *nombre = ""; // objectName; "" for no button
+    const char *texto = "";
+    const char *ayuda = "";
+};
+
+// The columns of a grid of rows × columns with a totals row (a year per
+// column, say). The rows are fields described as usual, one per row: the cell
+// of column c is named by the row's name with c for "%1" and edits the model
+// through the row's accessor with index c - 1. A row without a name is a
+// heading (in italics) over the rows that follow. The total of a column is the
+// sum of its boxes read as amounts, rounded to units and grouped ("1.234").
+struct TColumnasCuadro
+{
+    int cuantas = 4;
+    // objectName of the label over each column ("%1" its number); the page
+    // writes its text.
+    const char *nombreCabecera = "";
+    // Tooltip of the column labels and of the headings over them.
+    const char *ayudaCabeceras = "";
+    std::span<const TTramoColumnas> tramos = {};
+    // The most characters in the boxes of each column (0 or no entry: the
+    // row's limit).
+    std::span<const int> maxLength = {};
+    // Buttons at the left and the right of the column labels.
+    TBotonColumnas anterior = {};
+    TBotonColumnas siguiente = {};
+    // The totals row: its label, the objectName of each column's total ("%1"
+    // its number) and the unit written after each total ("" for none).
+    const char *etiquetaTotal = "";
+    const char *nombreTotal = "";
+    const char *unidadTotal = "";
+};
+
+// The model accessor of a field two members deep, for the tables:
+// `.texto = Dato<&TDatosSolicitante::DireccionSocial, &TDireccion::Domicilio>`.
+template <auto Parte, auto Campo, class R> auto &Dato(R &r, int)
+{
+    return (r.*Parte).*Campo;
+}
 
 // A field: its view, the model field it edits (at most one accessor set; none
 // for a field the page copies itself) and the page's exit handler.

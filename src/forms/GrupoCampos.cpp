@@ -2,6 +2,7 @@
 #include "GrupoCampos.h"
 
 #include "Iconos.h"
+#include "ValoresCampo.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -193,6 +195,52 @@ void AjustarCabecera(QLabel *cabecera, const QWidget *campo)
     cabecera->setMaximumWidth(std::max(campo->maximumWidth(), palabra));
 }
 
+void PonerGris(QLabel *etiqueta)
+{
+    QPalette gris = etiqueta->palette();
+    gris.setColor(QPalette::WindowText, QColor(0x6b, 0x6b, 0x6b));
+    etiqueta->setPalette(gris);
+}
+
+void PonerFuente(QWidget *w, bool negrita, bool cursiva)
+{
+    QFont fuente = w->font();
+    fuente.setBold(negrita);
+    fuente.setItalic(cursiva);
+    w->setFont(fuente);
+}
+
+// The grid column of column c (from 0) of a grid of rows × columns: each
+// column is a box and, after it, the unit of its total.
+int ColumnaCaja(int c)
+{
+    return 1 + 2 * c;
+}
+
+// A box followed by its unit, in one cell.
+QWidget *ConUnidad(QWidget *campo, const TVistaCampo &v, QWidget *padre)
+{
+    if (!*v.unidad)
+        return campo;
+    auto *celda = new QWidget(padre);
+    auto *fila = new QHBoxLayout(celda);
+    fila->setContentsMargins(0, 0, 0, 0);
+    campo->setParent(celda);
+    fila->addWidget(campo);
+    auto *unidad = new QLabel(Utf8(v.unidad), celda);
+    PonerGris(unidad);
+    fila->addWidget(unidad);
+    if (AnchoLimitado(v))
+        fila->addStretch();
+    return celda;
+}
+
+// The width the widget of a grid cell asks for, within its limits.
+int AnchoPedido(const QWidget *w)
+{
+    return std::clamp(w->sizeHint().width(), w->minimumWidth(), w->maximumWidth());
+}
+
 } // namespace
 
 QString NombreRepetido(const char *patron, int numero)
@@ -257,6 +305,7 @@ void TGrupoCampos::Colocar(QWidget *widget, int fila, int columna, int columnas)
 QList<TGrupoCampos::TCreado> TGrupoCampos::Rejilla(std::span<const TVistaCampo *const> vistas)
 {
     QGridLayout *rejilla = NuevaRejilla();
+    _rejillas.append(rejilla);
     QList<TCreado> creados;
     bool estira = false;
     int ultimaColumna = 0;
@@ -274,7 +323,7 @@ QList<TGrupoCampos::TCreado> TGrupoCampos::Rejilla(std::span<const TVistaCampo *
             QLabel *etiqueta = CrearEtiqueta(v, 1, campo, _grupo);
             etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             rejilla->addWidget(etiqueta, v.pos.fila, columna);
-            rejilla->addWidget(celda, v.pos.fila, columna + 1, 1, 2 * v.pos.ancho - 1);
+            rejilla->addWidget(ConUnidad(celda, v, _grupo), v.pos.fila, columna + 1, 1, 2 * v.pos.ancho - 1);
         }
         if (!AnchoLimitado(v)) {
             rejilla->setColumnStretch(EsMarca(v.tipo) ? columna : columna + 1, 1);
@@ -343,9 +392,125 @@ QLabel *TGrupoCampos::Nota(const QString &texto)
 {
     auto *nota = new QLabel(texto, _grupo);
     nota->setWordWrap(true);
-    QPalette gris = nota->palette();
-    gris.setColor(QPalette::WindowText, QColor(0x6b, 0x6b, 0x6b));
-    nota->setPalette(gris);
+    PonerGris(nota);
     _capas->addWidget(nota);
     return nota;
+}
+
+void TGrupoCampos::AlinearRejillas()
+{
+    QHash<int, int> anchos;
+    QHash<int, int> estiramientos;
+    for (QGridLayout *rejilla : _rejillas) {
+        for (int i = 0; i < rejilla->count(); ++i) {
+            int fila = 0, columna = 0, filas = 0, columnas = 0;
+            rejilla->getItemPosition(i, &fila, &columna, &filas, &columnas);
+            if (QWidget *w = rejilla->itemAt(i)->widget(); w && columnas == 1)
+                anchos[columna] = std::max(anchos.value(columna), AnchoPedido(w));
+        }
+        for (int columna = 0; columna < rejilla->columnCount(); ++columna)
+            estiramientos[columna] = std::max(estiramientos.value(columna), rejilla->columnStretch(columna));
+    }
+    for (QGridLayout *rejilla : _rejillas) {
+        for (auto a = anchos.cbegin(); a != anchos.cend(); ++a)
+            rejilla->setColumnMinimumWidth(a.key(), a.value());
+        for (auto e = estiramientos.cbegin(); e != estiramientos.cend(); ++e)
+            rejilla->setColumnStretch(e.key(), e.value());
+    }
+}
+
+TGrupoCampos::TCuadro TGrupoCampos::Cuadro(std::span<const TVistaCampo *const> filas, const TColumnasCuadro &columnas)
+{
+    QGridLayout *rejilla = NuevaRejilla();
+    TCuadro cuadro;
+    const int n = columnas.cuantas;
+    // Headings over runs of columns, then the column labels between the buttons.
+    for (const TTramoColumnas &tramo : columnas.tramos) {
+        auto *titulo = new QLabel(Utf8(tramo.titulo), _grupo);
+        titulo->setAlignment(Qt::AlignCenter);
+        titulo->setToolTip(Utf8(columnas.ayudaCabeceras));
+        titulo->setFrameShape(QFrame::StyledPanel);
+        rejilla->addWidget(titulo, 0, ColumnaCaja(tramo.primera - 1), 1, 2 * tramo.cuantas - 1);
+    }
+    const auto boton = [&](const TBotonColumnas &b, int columna, Qt::Alignment alineacion) {
+        if (!*b.nombre)
+            return;
+        auto *w = new QToolButton(_grupo);
+        w->setObjectName(Utf8(b.nombre));
+        w->setText(Utf8(b.texto));
+        w->setToolTip(Utf8(b.ayuda));
+        w->setAccessibleName(Utf8(b.ayuda));
+        rejilla->addWidget(w, 1, columna, alineacion);
+        cuadro.otros.append(w);
+    };
+    boton(columnas.anterior, 0, Qt::AlignRight | Qt::AlignVCenter);
+    for (int c = 0; c < n; ++c) {
+        auto *cabecera = new QLabel(_grupo);
+        cabecera->setObjectName(NombreRepetido(columnas.nombreCabecera, c + 1));
+        cabecera->setAlignment(Qt::AlignCenter);
+        cabecera->setToolTip(Utf8(columnas.ayudaCabeceras));
+        PonerFuente(cabecera, true, false);
+        rejilla->addWidget(cabecera, 1, ColumnaCaja(c));
+        rejilla->setColumnStretch(ColumnaCaja(c), 1);
+        cuadro.otros.append(cabecera);
+    }
+    boton(columnas.siguiente, ColumnaCaja(n), Qt::AlignLeft | Qt::AlignVCenter);
+
+    // The rows: a heading, or a label and one box per column.
+    QList<QList<QLineEdit *>> porColumna(n);
+    int fila = 2;
+    for (int r = 0; r < int(filas.size()); ++r, ++fila) {
+        const TVistaCampo &v = *filas[r];
+        auto *etiqueta = new QLabel(Utf8(v.etiqueta), _grupo);
+        etiqueta->setToolTip(Utf8(v.ayuda));
+        rejilla->addWidget(etiqueta, fila, 0);
+        if (!*v.nombre) {
+            PonerFuente(etiqueta, false, true);
+            continue;
+        }
+        for (int c = 0; c < n; ++c) {
+            QWidget *celda = CrearCampo(v, c + 1, _grupo);
+            auto *caja = qobject_cast<QLineEdit *>(celda);
+            if (const int maximo = c < int(columnas.maxLength.size()) ? columnas.maxLength[c] : 0; caja && maximo > 0)
+                caja->setMaxLength(maximo);
+            if (c == 0)
+                etiqueta->setBuddy(celda);
+            celda->setAccessibleName(QStringLiteral("%1 %2").arg(etiqueta->text()).arg(c + 1));
+            rejilla->addWidget(celda, fila, ColumnaCaja(c));
+            if (caja)
+                porColumna[c].append(caja);
+            cuadro.celdas.append({celda, r, c});
+        }
+    }
+
+    // The totals row: read-only boxes that follow their column.
+    auto *etiquetaTotal = new QLabel(Utf8(columnas.etiquetaTotal), _grupo);
+    PonerFuente(etiquetaTotal, true, false);
+    rejilla->addWidget(etiquetaTotal, fila, 0);
+    const TVistaCampo vistaTotal{
+        .nombre = columnas.nombreTotal, .alineacion = TAlignEdit::eaRight, .soloLectura = true};
+    for (int c = 0; c < n; ++c) {
+        auto *total = static_cast<TAlignEdit *>(CrearCampo(vistaTotal, c + 1, _grupo));
+        PonerFuente(total, true, false);
+        total->setAccessibleName(QStringLiteral("%1 %2").arg(etiquetaTotal->text()).arg(c + 1));
+        if (c == 0)
+            etiquetaTotal->setBuddy(total);
+        rejilla->addWidget(total, fila, ColumnaCaja(c));
+        if (*columnas.unidadTotal) {
+            auto *unidad = new QLabel(Utf8(columnas.unidadTotal), _grupo);
+            PonerGris(unidad);
+            rejilla->addWidget(unidad, fila, ColumnaCaja(c) + 1);
+        }
+        const QList<QLineEdit *> cajas = porColumna[c];
+        const auto sumar = [total, cajas] {
+            Currency suma;
+            for (const QLineEdit *caja : cajas)
+                suma += LeerImporte(caja->text());
+            total->setText(TextoTotal(suma));
+        };
+        for (QLineEdit *caja : cajas)
+            QObject::connect(caja, &QLineEdit::textChanged, total, sumar);
+        cuadro.otros.append(total);
+    }
+    return cuadro;
 }

@@ -56,10 +56,28 @@ public:
     // block of pairs takes two columns, its label's and its field's.
     void Colocar(QWidget *widget, int fila, int columna, int columnas = 1);
 
+    // What a grid of rows × columns builds: its cells (`campo` the row's
+    // index, `indice` the column's) and its other named widgets (the column
+    // labels, the buttons beside them, the totals).
+    struct TCuadro
+    {
+        QList<TCreado> celdas;
+        QList<QWidget *> otros;
+    };
+    // A grid of rows × columns with a totals row (Campos.h). Each column's
+    // total follows every change of its boxes' texts.
+    TCuadro Cuadro(std::span<const TVistaCampo *const> filas, const TColumnasCuadro &columnas);
+
+    // Gives each column of the group's label + field grids the same width in
+    // all of them, so that grids one under another line up.
+    void AlinearRejillas();
+
 private:
     QGridLayout *NuevaRejilla();
 
     QGroupBox *_grupo;
     QVBoxLayout *_capas;
     QGridLayout *_ultima = nullptr;
+    // The label + field grids, for AlinearRejillas.
+    QList<QGridLayout *> _rejillas;
 };

@@ -27,6 +27,10 @@ public:
     // A framed group titled `titulo` (a plain area without a title), added
     // at the end of the page's content.
     TSeccion(P &pagina, const QString &titulo) : _pagina(pagina), _grupo(pagina.Contenido(), titulo) {}
+    // A framed group inside another section's group, under what it holds so far.
+    TSeccion(P &pagina, TGrupoCampos &dentro, const QString &titulo) : _pagina(pagina), _grupo(dentro.Capas(), titulo)
+    {
+    }
 
     // A block of fields laid out at their positions (Campos.h).
     void Rejilla(std::span<const TCampoSeccion> campos) { Enlazar(campos, _grupo.Rejilla(Vistas(campos))); }
@@ -35,6 +39,15 @@ public:
     void Filas(std::span<const TCampoSeccion> campos, int veces)
     {
         Enlazar(campos, _grupo.Filas(Vistas(campos), veces));
+    }
+    // A grid of rows × columns with a totals row (Campos.h): the cell of
+    // column c edits the model through its row's accessor with index c - 1.
+    void Cuadro(std::span<const TCampoSeccion> filas, const TColumnasCuadro &columnas)
+    {
+        const TGrupoCampos::TCuadro cuadro = _grupo.Cuadro(Vistas(filas), columnas);
+        Enlazar(filas, cuadro.celdas);
+        for (QWidget *w : cuadro.otros)
+            _pagina.Registro().Registrar(w, QString());
     }
     QLabel *Nota(const QString &texto) { return _grupo.Nota(texto); }
     TGrupoCampos &Grupo() { return _grupo; }

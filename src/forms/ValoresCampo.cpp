@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: EUPL-1.2
 #include "ValoresCampo.h"
 
+#include "Regional.h"
 #include "UAuxiliar.h"
 
 #include <QAbstractButton>
@@ -78,4 +79,9 @@ qint32 LeerEnteroDef(const QString &texto)
 QString TextoImporte(Currency importe)
 {
     return importe.ToShortText();
+}
+
+QString TextoTotal(Currency total)
+{
+    return total.ToGroupedUnits(Regional::ThousandSeparator()).rightJustified(9);
 }

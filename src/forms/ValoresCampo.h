@@ -33,3 +33,6 @@ Currency LeerImporte(const QString &texto);
 qint32 LeerEnteroDef(const QString &texto);
 // The text a number box shows for an amount: its shortest form ("100", "12,5").
 QString TextoImporte(Currency importe);
+// The text of a column total: rounded to units, with the regional thousands
+// separator, right-justified in 9 characters ("    1.234").
+QString TextoTotal(Currency total);

@@ -2,17 +2,22 @@
 // The field machinery shared by the pages, on a small page of its own: the
 // sections' loops and number conversions, repeated rows, the modified flag for
 // every kind of field, exit handlers and their guard, a button beside a field,
-// initial texts, and the validation loop.
+// initial texts, the validation loop, the grid of rows × columns with its
+// totals, and blocks that line up.
+#include "FiltrosTeclado.h"
 #include "PaginaBase.h"
 #include "PaginaFixture.h"
 #include "Regional.h"
+#include "Reglas.h"
 #include "Seccion.h"
 #include "ZovError.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -329,6 +334,147 @@ TEST(ReglasTest, TheFirstFailureStopsTheCheckAndTheFullRunCollectsEveryFailure)
         campos.append(r->campo);
     EXPECT_EQ(campos, QStringList({"b", "d"}));
     EXPECT_EQ(todas.vistas, QStringList({"a", "b", "c", "d"}));
+}
+
+} // namespace
+
+// --- A grid of rows × columns with totals, and grids that line up ----------
+
+namespace {
+
+class TPaginaCuadro;
+using TCampoCuadro = TCampo<TPaginaCuadro, TDatosSolicitante>;
+
+constexpr TDesglosePersonal TDPersonalAnios::*kAniosPrueba[] = {&TDPersonalAnios::Anio1, &TDPersonalAnios::Anio2,
+                                                                &TDPersonalAnios::Anio3, &TDPersonalAnios::Anio4};
+constexpr TDesgloseGastosAnuales TDGastosAnios::*kGastosPrueba[] = {&TDGastosAnios::Anio1, &TDGastosAnios::Anio2,
+                                                                    &TDGastosAnios::Anio3, &TDGastosAnios::Anio4};
+
+const TCampoCuadro kFilasPrueba[] = {
+    {.v = {.etiqueta = "PERSONAS", .ayuda = "Cabecera"}},
+    {.v = {.nombre = "txtA%1Uno", .etiqueta = "UNO", .alineacion = TAlignEdit::eaRight, .filtro = &kNumericoConSigno},
+     .entero = [](TDatosSolicitante &s, int c) -> qint32 & {
+         return (s.DesglosePersonalAnual.*kAniosPrueba[c]).Direccion;
+     }},
+    {.v = {.etiqueta = "IMPORTES"}},
+    {.v = {.nombre = "txtA%1Dos", .etiqueta = "DOS", .alineacion = TAlignEdit::eaRight, .filtro = &kNumericoConSigno},
+     .importe = [](TDatosSolicitante &s, int c) -> Currency & {
+         return (s.DesgloseGastos.*kGastosPrueba[c]).GastosCorrientes.Personal;
+     }},
+};
+constexpr TTramoColumnas kTramosPrueba[] = {{"ANTES", 1, 2}, {"DESPUÉS", 3, 2}};
+constexpr int kLimitesPrueba[] = {3};
+const TColumnasCuadro kColumnasPrueba{.nombreCabecera = "lblAnio%1",
+                                      .tramos = kTramosPrueba,
+                                      .maxLength = kLimitesPrueba,
+                                      .anterior = {"sbAtras", "<", "Atrás"},
+                                      .siguiente = {"sbAdelante", ">", "Adelante"},
+                                      .etiquetaTotal = "TOTAL",
+                                      .nombreTotal = "txtSuma%1",
+                                      .unidadTotal = ".000€"};
+
+// Two blocks of label + field pairs whose labels differ in width.
+const TCampoCuadro kArriba[] = {
+    {.v = {.nombre = "txtLargo", .etiqueta = "UNA ETIQUETA BASTANTE LARGA"}},
+    {.v = {.nombre = "txtCorto", .etiqueta = "C.", .maxLength = 5, .pos = {0, 1}}},
+};
+const TCampoCuadro kAbajo[] = {
+    {.v = {.nombre = "txtAbajo", .etiqueta = "X"}},
+    {.v = {.nombre = "txtAbajoCorto", .etiqueta = "OTRA MÁS LARGA", .maxLength = 12, .pos = {0, 1}}},
+};
+
+// A page with a grid and two blocks that line up, on the shared machinery.
+class TPaginaCuadro : public TPaginaBase<TPaginaCuestionario>
+{
+public:
+    explicit TPaginaCuadro(TPrompts &prompts, QWidget *parent = nullptr)
+        : TPaginaBase(prompts, QStringLiteral("Prueba"), QStringLiteral("PRUEBA"), parent),
+          _cuadro(*this, QStringLiteral("CUADRO")), _bloques(*this, QStringLiteral("BLOQUES"))
+    {
+        _cuadro.Cuadro(kFilasPrueba, kColumnasPrueba);
+        _bloques.Rejilla(kArriba);
+        _bloques.Nota(QStringLiteral("Nota"));
+        _bloques.Rejilla(kAbajo);
+        _bloques.Grupo().AlinearRejillas();
+    }
+    TDatosRegistroZOV *GetZOV() override
+    {
+        if (Datos())
+            _cuadro.Copiar(Datos()->ZOV.Solicitante);
+        return Datos();
+    }
+    void RefreshView() override
+    {
+        if (Datos())
+            _cuadro.Mostrar(Datos()->ZOV.Solicitante);
+        setEnabled(Datos() != nullptr);
+    }
+    QWidget *ValidateView() override { return nullptr; }
+
+private:
+    TSeccion<TPaginaCuadro, TDatosSolicitante> _cuadro;
+    TSeccion<TPaginaCuadro, TDatosSolicitante> _bloques;
+};
+
+class CuadroTest : public PaginaTest<TPaginaCuadro>
+{
+protected:
+    const Regional::ScopedSeparators _espanol{u',', u'.'};
+};
+
+TEST_F(CuadroTest, EachCellEditsItsRowsFieldOfItsColumnAndTheTotalsFollowTheBoxes)
+{
+    TDatosZOV zov;
+    zov.Solicitante.DesglosePersonalAnual.Anio2.Direccion = 7;
+    zov.Solicitante.DesgloseGastos.Anio4.GastosCorrientes.Personal = Currency::FromRaw(12345);
+    Cargar(zov);
+    EXPECT_EQ(Texto("txtA2Uno"), QStringLiteral("7"));
+    EXPECT_EQ(Texto("txtA4Dos"), QStringLiteral("1,2345"));
+    EXPECT_EQ(Texto("txtSuma2"), QStringLiteral("        7"));
+    EXPECT_EQ(Texto("txtSuma4"), QStringLiteral("        1"));
+    EXPECT_EQ(Texto("txtSuma1"), QStringLiteral("        0"));
+
+    Escribir("txtA1Uno", QStringLiteral("1234"));
+    EXPECT_EQ(Texto("txtA1Uno"), QStringLiteral("123")) << "column 1 takes at most 3 characters";
+    Escribir("txtA3Uno", QStringLiteral("1234"));
+    Escribir("txtA3Dos", QStringLiteral("-34"));
+    EXPECT_EQ(Texto("txtSuma3"), QStringLiteral("    1.200"));
+    EXPECT_TRUE(Pag().Modified());
+    Pag().GetZOV();
+    EXPECT_EQ(_datos.ZOV.Solicitante.DesglosePersonalAnual.Anio3.Direccion, 1234);
+    EXPECT_EQ(_datos.ZOV.Solicitante.DesgloseGastos.Anio3.GastosCorrientes.Personal, Currency::FromInt(-34));
+    EXPECT_EQ(_datos.ZOV.Solicitante.DesgloseGastos.Anio4.GastosCorrientes.Personal, Currency::FromRaw(12345));
+}
+
+TEST_F(CuadroTest, TabGoesAlongTheRowsAndPassesTheTotalsBy)
+{
+    Cargar(TDatosZOV());
+    for (const char *nombre : {"txtSuma1", "txtSuma4"}) {
+        EXPECT_TRUE(Caja(QString::fromLatin1(nombre))->isReadOnly()) << nombre;
+        EXPECT_TRUE(Caja(QString::fromLatin1(nombre))->font().bold()) << nombre;
+    }
+    Enfocar(QStringLiteral("txtA3Uno"));
+    QStringList recorrido;
+    for (int i = 0; i < 4; ++i) {
+        Tabular();
+        recorrido.append(Enfocado());
+    }
+    EXPECT_EQ(recorrido, QStringList({"txtA4Uno", "txtA1Dos", "txtA2Dos", "txtA3Dos"}));
+    EXPECT_EQ(Widget(QStringLiteral("sbAtras"))->toolTip(), QStringLiteral("Atrás"));
+    EXPECT_NE(Widget(QStringLiteral("lblAnio4")), nullptr);
+    EXPECT_EQ(Pagina()->findChildren<QLineEdit *>(QRegularExpression(QStringLiteral("^txtA\\d"))).size(), 8)
+        << "heading rows have no boxes";
+}
+
+TEST_F(CuadroTest, AlignedBlocksPutTheirColumnsAtTheSamePlaces)
+{
+    Cargar(TDatosZOV());
+    const auto x = [this](const char *nombre) {
+        QWidget *w = Widget(QString::fromLatin1(nombre));
+        return w->mapTo(Pagina(), QPoint(0, 0)).x();
+    };
+    EXPECT_EQ(x("txtLargo"), x("txtAbajo"));
+    EXPECT_EQ(x("txtCorto"), x("txtAbajoCorto"));
 }
 
 } // namespace
