@@ -307,6 +307,7 @@ QList<TGrupoCampos::TCreado> TGrupoCampos::Rejilla(std::span<const TVistaCampo *
     QGridLayout *rejilla = NuevaRejilla();
     _rejillas.append(rejilla);
     QList<TCreado> creados;
+    QList<const TVistaCampo *> abarcan;
     bool estira = false;
     int ultimaColumna = 0;
     for (int i = 0; i < int(vistas.size()); ++i) {
@@ -326,11 +327,24 @@ QList<TGrupoCampos::TCreado> TGrupoCampos::Rejilla(std::span<const TVistaCampo *
             rejilla->addWidget(ConUnidad(celda, v, _grupo), v.pos.fila, columna + 1, 1, 2 * v.pos.ancho - 1);
         }
         if (!AnchoLimitado(v)) {
-            rejilla->setColumnStretch(EsMarca(v.tipo) ? columna : columna + 1, 1);
+            if (EsMarca(v.tipo) || v.pos.ancho == 1)
+                rejilla->setColumnStretch(EsMarca(v.tipo) ? columna : columna + 1, 1);
+            else
+                abarcan.append(&v);
             estira = true;
         }
         ultimaColumna = std::max(ultimaColumna, columna + 2 * v.pos.ancho);
         creados.append({campo, i, 0});
+    }
+    // A field over several pair columns widens with any of them that widens;
+    // only when none does, with the first (so a narrow field below it keeps
+    // its width).
+    for (const TVistaCampo *v : abarcan) {
+        bool estirada = false;
+        for (int p = 0; p < v->pos.ancho; ++p)
+            estirada = estirada || rejilla->columnStretch(2 * (v->pos.columna + p) + 1) > 0;
+        if (!estirada)
+            rejilla->setColumnStretch(2 * v->pos.columna + 1, 1);
     }
     // Fields of fixed width keep to the left, side by side.
     if (!estira)

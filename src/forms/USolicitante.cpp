@@ -1,54 +1,551 @@
 // SPDX-License-Identifier: EUPL-1.2
 #include "USolicitante.h"
 
+#include "Cnae.h"
+#include "Cp1252.h"
+#include "FiltrosTeclado.h"
+#include "Iconos.h"
+#include "UAuxiliar.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <array>
+#include <limits>
 
 namespace {
 
-using TCampo = TCampoTexto<TDatosZOV>;
+using TCampoSolicitante = TCampo<TFSolicitante, TDatosSolicitante>;
+using S = TDatosSolicitante;
+using namespace ReglasCampos;
 
-const TCampo kIdentificacion[] = {
-    {"txtRazonSocial", "RAZÓN SOCIAL", 0, true, TAlignEdit::eaLeft,
-     [](TDatosZOV &z) -> QString & { return z.Solicitante.Entidad.RazonSocial; },
-     "Debe introducir la razón social de la entidad solicitante.", NoVacio},
-    {"txtCIF", "NIF", 10, true, TAlignEdit::eaLeft, [](TDatosZOV &z) -> QString & { return z.Solicitante.Entidad.CIF; },
-     "", VacioOCIF},
+constexpr char kComunidadAutonoma[] = "Comunidad Autónoma";
+constexpr char kProvincia[] = "Provincia";
+constexpr const char *kAmbitos[] = {"Nacional", kComunidadAutonoma, kProvincia};
+constexpr const char *kComunidades[] = {"ANDALUCÍA",
+                                        "ARAGÓN",
+                                        "CANARIAS",
+                                        "CANTABRIA",
+                                        "CASTILLA - LA MANCHA",
+                                        "CASTILLA Y LEÓN",
+                                        "CATALUÑA",
+                                        "CEUTA",
+                                        "ILLES BALEARS",
+                                        "COMUNITAT VALENCIANA",
+                                        "EXTREMADURA",
+                                        "GALICIA",
+                                        "LA RIOJA",
+                                        "COMUNIDAD DE MADRID",
+                                        "MELILLA",
+                                        "COMUNIDAD FORAL DE NAVARRA",
+                                        "PAÍS VASCO",
+                                        "PRINCIPADO DE ASTURIAS",
+                                        "REGIÓN DE MURCIA"};
+// In alphabetical order as a Spanish reader sorts them (accents aside).
+constexpr const char *kProvincias[] = {"A Coruña",
+                                       "Albacete",
+                                       "Alicante/Alacant",
+                                       "Almería",
+                                       "Araba/Álava",
+                                       "Asturias",
+                                       "Ávila",
+                                       "Badajoz",
+                                       "Barcelona",
+                                       "Bizkaia",
+                                       "Burgos",
+                                       "Cáceres",
+                                       "Cádiz",
+                                       "Cantabria",
+                                       "Castellón/Castelló",
+                                       "Ceuta",
+                                       "Ciudad Real",
+                                       "Córdoba",
+                                       "Cuenca",
+                                       "Gipuzkoa",
+                                       "Girona",
+                                       "Granada",
+                                       "Guadalajara",
+                                       "Huelva",
+                                       "Huesca",
+                                       "Illes Balears",
+                                       "Jaén",
+                                       "La Rioja",
+                                       "Las Palmas",
+                                       "León",
+                                       "Lleida",
+                                       "Lugo",
+                                       "Madrid",
+                                       "Málaga",
+                                       "Melilla",
+                                       "Murcia",
+                                       "Navarra",
+                                       "Ourense",
+                                       "Palencia",
+                                       "Pontevedra",
+                                       "Salamanca",
+                                       "Santa Cruz de Tenerife",
+                                       "Segovia",
+                                       "Sevilla",
+                                       "Soria",
+                                       "Tarragona",
+                                       "Teruel",
+                                       "Toledo",
+                                       "Valencia/València",
+                                       "Valladolid",
+                                       "Zamora",
+                                       "Zaragoza"};
+
+// The registered address with the entity's identity, the date of
+// constitution and the geographic scope; then the fiscal address.
+const TCampoSolicitante kIdentificacion[] = {
+    {.v = {.nombre = "txtRazonSocial",
+           .etiqueta = "RAZÓN SOCIAL",
+           .upper = true,
+           .filtro = &kCheckChanges,
+           .pos = {0, 0, 3}},
+     .texto = Dato<&S::Entidad, &TEntidad::RazonSocial>},
+    {.v = {.nombre = "txtDomicilio",
+           .etiqueta = "DOMICILIO SOCIAL",
+           .ayuda = "Domicilio Social de la Entidad",
+           .upper = true,
+           .filtro = &kCheckChanges,
+           .pos = {1, 0, 2}},
+     .texto = Dato<&S::DireccionSocial, &TDireccion::Domicilio>},
+    {.v = {.nombre = "txtCIF",
+           .etiqueta = "NIF",
+           .maxLength = 10,
+           .upper = true,
+           .filtro = &kCheckChanges,
+           .pos = {1, 2}},
+     .texto = Dato<&S::Entidad, &TEntidad::CIF>,
+     .alSalir = &TFSolicitante::LimpiaCIFOnExit},
+    {.v = {.nombre = "txtLocalidad", .etiqueta = "LOCALIDAD", .upper = true, .filtro = &kCheckChanges, .pos = {2, 0}},
+     .texto = Dato<&S::DireccionSocial, &TDireccion::Localidad>},
+    {.v = {.nombre = "txtCPostal",
+           .etiqueta = "C. POSTAL",
+           .maxLength = 5,
+           .upper = true,
+           .alineacion = TAlignEdit::eaCenter,
+           .filtro = &kNumericoConSigno,
+           .pos = {2, 1}},
+     .texto = Dato<&S::DireccionSocial, &TDireccion::CPOSTAL>,
+     .alSalir = &TFSolicitante::txtCPostalExit},
+    {.v = {.nombre = "txtProvincia", .etiqueta = "PROVINCIA", .soloLectura = true, .pos = {2, 2}},
+     .texto = Dato<&S::DireccionSocial, &TDireccion::Provincia>},
+    {.v = {.nombre = "txtTelefono",
+           .etiqueta = "TELÉFONO",
+           .maxLength = 12,
+           .upper = true,
+           .filtro = &kNumericoConSigno,
+           .pos = {3, 0}},
+     .texto = Dato<&S::DireccionSocial, &TDireccion::Telefono>},
+    {.v = {.nombre = "txtFAX",
+           .etiqueta = "FAX",
+           .maxLength = 12,
+           .upper = true,
+           .filtro = &kNumericoConSigno,
+           .pos = {3, 1}},
+     .texto = Dato<&S::DireccionSocial, &TDireccion::FAX>},
+    {.v = {.nombre = "txtEMail", .etiqueta = "C. ELECTRÓNICO", .upper = true, .filtro = &kCheckChanges, .pos = {3, 2}},
+     .texto = Dato<&S::DireccionSocial, &TDireccion::eMail>},
+    {.v = {.nombre = "txtDFWEB", .etiqueta = "WEB", .upper = true, .filtro = &kCheckChanges, .pos = {4, 0, 3}},
+     .texto = Dato<&S::DireccionSocial, &TDireccion::Web>},
+    {.v = {.nombre = "dtpFConstitucion",
+           .etiqueta = "F. CONSTITUCIÓN",
+           .ayuda = "Fecha de constitución",
+           .maxLength = 10,
+           .upper = true,
+           .filtro = &kDateKeyPress,
+           .pos = {5, 0}},
+     .texto = Dato<&S::ActividadPrincipal, &TActividad::FechaConstitucion>},
+    {.v = {.tipo = TTipoCampo::Lista,
+           .nombre = "cmbAmbitoGeografico",
+           .etiqueta = "ÁMBITO GEOGRÁFICO",
+           .filtro = &kCheckChanges,
+           .elementos = kAmbitos,
+           .pos = {5, 1},
+           .caracteres = 18},
+     .texto = Dato<&S::ActividadPrincipal, &TActividad::AmbitoGeografico>},
+    // Only one of the two stands in its place, as the scope asks.
+    {.v = {.tipo = TTipoCampo::Lista,
+           .nombre = "txtAmbitoComunidad",
+           .etiqueta = "COMUNIDAD",
+           .filtro = &kCheckChanges,
+           .elementos = kComunidades,
+           .pos = {5, 2},
+           .nombreEtiqueta = "lblAmbitoComunidad"},
+     .texto = Dato<&S::ActividadPrincipal, &TActividad::Comunidad>},
+    {.v = {.tipo = TTipoCampo::Lista,
+           .nombre = "txtAmbitoProvincia",
+           .etiqueta = "PROVINCIA",
+           .filtro = &kCheckChanges,
+           .elementos = kProvincias,
+           .pos = {5, 2},
+           .nombreEtiqueta = "lblAmbitoProvincia"},
+     .texto = Dato<&S::ActividadPrincipal, &TActividad::Provincia>},
 };
+
+const TCampoSolicitante kFiscal[] = {
+    {.v = {.nombre = "txtDFDomicilio",
+           .etiqueta = "DOMICILIO FISCAL",
+           .upper = true,
+           .filtro = &kCheckChanges,
+           .pos = {0, 0, 3}},
+     .texto = Dato<&S::DireccionFiscal, &TDireccion::Domicilio>},
+    {.v = {.nombre = "txtDFLocalidad", .etiqueta = "LOCALIDAD", .upper = true, .filtro = &kCheckChanges, .pos = {1, 0}},
+     .texto = Dato<&S::DireccionFiscal, &TDireccion::Localidad>},
+    {.v = {.nombre = "txtDFCPostal",
+           .etiqueta = "C. POSTAL",
+           .maxLength = 5,
+           .upper = true,
+           .alineacion = TAlignEdit::eaCenter,
+           .filtro = &kNumericoConSigno,
+           .pos = {1, 1}},
+     .texto = Dato<&S::DireccionFiscal, &TDireccion::CPOSTAL>,
+     .alSalir = &TFSolicitante::txtDFCPostalExit},
+    {.v = {.nombre = "txtDFProvincia", .etiqueta = "PROVINCIA", .soloLectura = true, .pos = {1, 2}},
+     .texto = Dato<&S::DireccionFiscal, &TDireccion::Provincia>},
+    {.v = {.nombre = "txtDFTelefono",
+           .etiqueta = "TELÉFONO",
+           .maxLength = 12,
+           .upper = true,
+           .filtro = &kNumericoConSigno,
+           .pos = {2, 0}},
+     .texto = Dato<&S::DireccionFiscal, &TDireccion::Telefono>},
+    {.v = {.nombre = "txtDFFAX",
+           .etiqueta = "FAX",
+           .maxLength = 12,
+           .upper = true,
+           .filtro = &kNumericoConSigno,
+           .pos = {2, 1}},
+     .texto = Dato<&S::DireccionFiscal, &TDireccion::FAX>},
+    {.v =
+         {.nombre = "txtDFEMail", .etiqueta = "C. ELECTRÓNICO", .upper = true, .filtro = &kCheckChanges, .pos = {2, 2}},
+     .texto = Dato<&S::DireccionFiscal, &TDireccion::eMail>},
+};
+
+// The fields of a contact person, named `nombres` and with the messages
+// `mensajes` in the order name, position, telephone, fax, e-mail.
+template <TPersona TDatosSolicitante::*Persona>
+std::array<TCampoSolicitante, 5> Contacto(const std::array<const char *, 5> &nombres,
+                                          const std::array<const char *, 5> &mensajes)
+{
+    const auto caja = [&](int i, const char *etiqueta, const TFiltro &filtro, TPosicion pos, int caracteres,
+                          QString &(*texto)(S &, int)) {
+        return TCampoSolicitante{.v = {.nombre = nombres[i],
+                                       .etiqueta = etiqueta,
+                                       .upper = true,
+                                       .filtro = &filtro,
+                                       .mensaje = mensajes[i],
+                                       .pos = pos,
+                                       .caracteres = caracteres},
+                                 .texto = texto};
+    };
+    return {caja(0, "NOMBRE Y APELLIDOS", kCheckChanges, {0, 0, 2}, 0, Dato<Persona, &TPersona::Nombre>),
+            caja(1, "CARGO", kCheckChanges, {0, 2}, 0, Dato<Persona, &TPersona::Cargo>),
+            caja(2, "TELÉFONO", kNumericoConSigno, {1, 0}, 12, Dato<Persona, &TPersona::Telefono>),
+            caja(3, "FAX", kNumericoConSigno, {1, 1}, 12, Dato<Persona, &TPersona::FAX>),
+            caja(4, "C. ELECTRÓNICO", kCheckChanges, {1, 2}, 0, Dato<Persona, &TPersona::eMail>)};
+}
+
+const std::array<TCampoSolicitante, 5> kContacto = Contacto<&S::PersonaContacto>(
+    {"txtCNombre", "txtCCargo", "txtCTelefono", "txtCFAX", "txtCEMail"},
+    {"Es obligatorio indicar una persona de contacto.", "Indique el cargo de la persona de contacto.",
+     "Introduzca el teléfono de la persona de contacto.", "", ""});
+// The second contact is never checked.
+const std::array<TCampoSolicitante, 5> kContacto2 = Contacto<&S::PersonaContacto2>(
+    {"txtC2Nombre", "txtC2Cargo", "txtC2Telefono", "txtC2FAX", "txtC2EMail"}, {"", "", "", "", ""});
+
+const TCampoSolicitante kNaturaleza[] = {
+    {.v = {.nombre = "txtNatJuridica",
+           .etiqueta = "NATURALEZA JURIDICA",
+           .upper = true,
+           .filtro = &kCheckChanges,
+           .mensaje = "Se debe introducir la forma jurídica del solicitante."},
+     .texto = Dato<&S::FormaJuridica, &TNaturalezaJuridica::Descriptor>},
+};
+
+// The activity and its CNAE group: a list of codes and, beside it, the list of
+// their titles (filled by the page; the title follows the code).
+const TCampoSolicitante kActividad[] = {
+    {.v =
+         {.nombre = "txtActividad", .etiqueta = "ACTIVIDAD", .upper = true, .filtro = &kCheckChanges, .pos = {0, 0, 2}},
+     .texto = Dato<&S::ActividadPrincipal, &TActividad::Descriptor>},
+    {.v = {.tipo = TTipoCampo::Lista,
+           .nombre = "txtCNAE",
+           .etiqueta = "CNAE",
+           .filtro = &kCheckChanges,
+           .mensaje = "Se debe indicar la actividad principal del solicitante.",
+           .pos = {1, 0},
+           .caracteres = 6},
+     .texto = Dato<&S::ActividadPrincipal, &TActividad::CNAE>},
+    {.v = {.tipo = TTipoCampo::Lista, .nombre = "txtDescCNAE", .filtro = &kCheckChanges, .pos = {1, 1}}},
+};
+
+const TCampoSolicitante kFacturacion[] = {
+    {.v = {.nombre = "txtFacturacion",
+           .etiqueta = "FACTURACIÓN (en euros)",
+           .alineacion = TAlignEdit::eaRight,
+           .filtro = &kNumericoConSigno,
+           .pos = {0, 0},
+           .caracteres = 16},
+     .importe = Dato<&S::ActividadPrincipal, &TActividad::FacturacionSector>},
+    {.v = {.nombre = "txtFacturacionPIB",
+           .etiqueta = "FACTURACIÓN/PIB (%, en su ámbito geográfico)",
+           .alineacion = TAlignEdit::eaRight,
+           .filtro = &kNumericoConSigno,
+           .mensaje = "No es coherente una facturación superior al 100% del PIB en su ámbito geográfico.",
+           .textoInicial = "0",
+           .pos = {0, 1},
+           .caracteres = 6},
+     .importe = Dato<&S::ActividadPrincipal, &TActividad::FacturacionPIB>},
+};
+
+// What the copy button takes from the application's notification address.
+constexpr QString TDireccion::*kDireccionCopiada[] = {
+    &TDireccion::Domicilio, &TDireccion::CPOSTAL, &TDireccion::Provincia, &TDireccion::Localidad,
+    &TDireccion::Telefono,  &TDireccion::FAX,     &TDireccion::eMail};
+
+QString Q(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+TReglaCampos SiAmbito(const char *ambito, TReglaCampos regla)
+{
+    return Si([ambito](TRegistroCampos &c) { return c.Texto(QStringLiteral("cmbAmbitoGeografico")) == Q(ambito); },
+              std::move(regla));
+}
+
+// The page's check of its identification, contacts, nature and activity, in order.
+QList<TReglaCampos> Reglas()
+{
+    constexpr int kSinLimite = std::numeric_limits<int>::max();
+    return {
+        NoVacio(Q("txtRazonSocial"), Q("La razón social es obligatoria")),
+        Maximo(Q("txtRazonSocial"), 200, Q("El tamaño máximo de la razón social son 200 caracteres")),
+        NIF(Q("txtCIF"), Q("El CIF no tiene un formato correcto")),
+        NoVacioSinRecortar(Q("txtDomicilio"), Q("El domicilio es obligatorio")),
+        Longitud(Q("txtCPostal"), 5, kSinLimite, false, Q("El código postal debe tener 5 dígitos")),
+        NoVacioSinRecortar(Q("txtLocalidad"), Q("La localidad es obligatoria")),
+        Longitud(Q("txtTelefono"), 9, kSinLimite, false, Q("El número de teléfono debe tener al menos 9 dígitos")),
+        NoVacioSinRecortar(Q("dtpFConstitucion"), Q("La fecha de constitución es obligatoria")),
+        FechaOVacia(Q("dtpFConstitucion"), Q("La fecha de constitución no tiene un formato correcto (dd/mm/aaaa)")),
+        Elegido(Q("cmbAmbitoGeografico"), Q("Se debe indicar el ámbito geográfico del solicitante")),
+        SiAmbito(kComunidadAutonoma, Elegido(Q("txtAmbitoComunidad"), Q("Se debe indicar la comunidad autónoma"))),
+        SiAmbito(kProvincia, Elegido(Q("txtAmbitoProvincia"), Q("Se debe indicar la provincia"))),
+        NoVacio(Q("txtCNombre")),
+        NoVacio(Q("txtCCargo")),
+        Longitud(Q("txtCTelefono"), 9, kSinLimite, true),
+        NoVacio(Q("txtNatJuridica")),
+        Elegido(Q("txtCNAE")),
+        Maximo(Q("txtActividad"), 255, Q("El tamaño máximo de la actividad son 255 caracteres")),
+        EnteroEntre(Q("txtFacturacionPIB"), 0, 100),
+    };
+}
 
 } // namespace
 
 TFSolicitante::TFSolicitante(TPrompts &prompts, QWidget *parent)
     : TPaginaBase(prompts, QStringLiteral("Cuestionario de Datos de la Entidad Solicitante"),
                   QStringLiteral("CUESTIONARIO DE DATOS DE LA ENTIDAD SOLICITANTE"), parent),
-      _identificacion(kIdentificacion, QStringLiteral("1.1 IDENTIFICACIÓN DE LA ENTIDAD SOLICITANTE"), this,
-                      [this] { SetModified(true); })
+      _identificacion(*this, QStringLiteral("1.1 IDENTIFICACIÓN DE LA ENTIDAD SOLICITANTE")),
+      _contacto(*this, QStringLiteral("1.2 PERSONA DE CONTACTO DE LA ENTIDAD")),
+      _naturaleza(*this, QStringLiteral("1.3 NATURALEZA JURÍDICA (SIN FIN DE LUCRO) DE LA ENTIDAD SOLICITANTE")),
+      _actividad(*this, QStringLiteral("1.4 SECTOR O MERCADO EN EL QUE OPERA LA ENTIDAD SOLICITANTE"))
 {
     setObjectName(QStringLiteral("FSolicitante"));
-    Contenido()->addWidget(_identificacion.Grupo());
+    CrearBotonCopiar();
+    _identificacion.Rejilla(kIdentificacion);
+    _identificacion.Nota(
+        QStringLiteral("(El domicilio fiscal se ha de rellenar sólo si es distinto del domicilio social)"));
+    _identificacion.Rejilla(kFiscal);
+    _identificacion.Grupo().AlinearRejillas();
+    _contacto.Rejilla(kContacto);
+    _contacto.Nota(QStringLiteral("(Datos de una segunda persona de contacto si la hubiera)"));
+    _contacto.Rejilla(kContacto2);
+    _contacto.Grupo().AlinearRejillas();
+    _naturaleza.Rejilla(kNaturaleza);
+    _naturaleza.Nota(
+        QStringLiteral("Admin. Pública, Sociedad Anónima, Sociedad Limitada, Sociedad Civil, Autónomo, etc."));
+    _actividad.Rejilla(kActividad);
+    _actividad.Rejilla(kFacturacion);
+    LlenarCnae();
     Contenido()->addStretch();
+
+    const auto alCambiar = [this](const char *lista, void (TFSolicitante::*handler)()) {
+        connect(Registro().Lista(Q(lista)), &QComboBox::currentIndexChanged, this,
+                Registro().Protegido([this, handler] { (this->*handler)(); }));
+    };
+    alCambiar("cmbAmbitoGeografico", &TFSolicitante::cmbAmbitoGeograficoChange);
+    alCambiar("txtCNAE", &TFSolicitante::txtCNAEChange);
+    alCambiar("txtDescCNAE", &TFSolicitante::txtDescCNAEChange);
+    cmbAmbitoGeograficoChange();
+}
+
+void TFSolicitante::CrearBotonCopiar()
+{
+    TGrupoCampos &grupo = _identificacion.Grupo();
+    auto *boton = new QToolButton(grupo.Grupo());
+    boton->setObjectName(QStringLiteral("sbDatosDomicilio"));
+    boton->setText(QStringLiteral("Pulse para copiar datos desde la Solicitud"));
+    boton->setToolTip(QStringLiteral("Copiar datos de la solicitud"));
+    boton->setIcon(IconoSvg(QStringLiteral("file-input")));
+    boton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    grupo.Capas()->addWidget(boton, 0, Qt::AlignLeft);
+    Registro().Registrar(boton, QString());
+    connect(boton, &QToolButton::clicked, this, Registro().Protegido([this] { sbDatosDomicilioClick(); }));
+}
+
+void TFSolicitante::LlenarCnae()
+{
+    const std::pair<const char *, const QStringList &> listas[] = {{"txtCNAE", Cnae::Codigos()},
+                                                                   {"txtDescCNAE", Cnae::Titulos()}};
+    for (const auto &[nombre, elementos] : listas) {
+        QComboBox *lista = Registro().Lista(Q(nombre));
+        lista->addItems(elementos);
+        lista->setCurrentIndex(-1);
+    }
+    // The titles are long: the open list shows them whole.
+    QComboBox *titulos = Registro().Lista(QStringLiteral("txtDescCNAE"));
+    titulos->view()->setMinimumWidth(titulos->view()->sizeHintForColumn(0) + 24);
+}
+
+void TFSolicitante::CopiarPagina()
+{
+    if (!Datos())
+        return;
+    TDatosSolicitante &s = Solicitante();
+    _identificacion.Copiar(s);
+    _actividad.Copiar(s);
+    _naturaleza.Copiar(s);
+    _contacto.Copiar(s);
 }
 
 TDatosRegistroZOV *TFSolicitante::GetZOV()
 {
-    if (Datos())
-        _identificacion.Copiar(Datos()->ZOV);
+    if (!Datos())
+        return nullptr;
+    CopiarPagina();
+    // The control identifier stands for the data as they were: an edit voids it.
+    if (Modified())
+        Datos()->ZOV.Solicitud.Control.clear();
+    SetModified(false);
     return Datos();
 }
 
 void TFSolicitante::RefreshView()
 {
-    if (Datos())
-        _identificacion.Mostrar(Datos()->ZOV);
+    if (Datos()) {
+        MsgBar(QStringLiteral("Cargando datos del formulario del solicitante..."));
+        TDatosSolicitante &s = Solicitante();
+        _identificacion.Mostrar(s);
+        MostrarAmbito(s.ActividadPrincipal);
+        _actividad.Mostrar(s);
+        txtCNAEChange();
+        _naturaleza.Mostrar(s);
+        _contacto.Mostrar(s);
+        MsgBar(QStringLiteral("Datos cargados correctamente"));
+    }
     setEnabled(Datos() != nullptr);
-    SetModified(false);
 }
 
 QWidget *TFSolicitante::ValidateView()
 {
     SetMsgError({});
-    GetZOV();
-    TAlignEdit *campo = _identificacion.Validar();
-    if (campo)
-        SetMsgError(_identificacion.Mensaje(campo));
+    FormHide();
+    static const QList<TReglaCampos> kReglas = Reglas();
+    QWidget *campo = ValidarReglas(kReglas);
+    // The model takes the boxes as the rules left them (trimmed).
+    CopiarPagina();
     return campo;
+}
+
+void TFSolicitante::MostrarAmbito(const TActividad &actividad)
+{
+    PonerTexto(Registro().Campo(QStringLiteral("cmbAmbitoGeografico")), actividad.AmbitoGeografico);
+    cmbAmbitoGeograficoChange();
+    PonerTexto(Registro().Campo(QStringLiteral("txtAmbitoComunidad")), actividad.Comunidad);
+    PonerTexto(Registro().Campo(QStringLiteral("txtAmbitoProvincia")), actividad.Provincia);
+}
+
+void TFSolicitante::LimpiaCIFOnExit(QWidget *campo)
+{
+    auto *caja = qobject_cast<TAlignEdit *>(campo);
+    if (!caja || caja->text().isEmpty())
+        return;
+    caja->setText(LimpiarCif(caja->text()));
+    ValidateCIFOnExit(caja);
+}
+
+void TFSolicitante::ValidateCIFOnExit(TAlignEdit *caja)
+{
+    if (caja->text().isEmpty() || EsCIF(caja->text()))
+        return;
+    MsgWarning(Prompts(), QStringLiteral("El dato introducido no es un NIF o CIF válido."));
+    caja->setFocus(Qt::OtherFocusReason);
+}
+
+void TFSolicitante::PonerProvincia(const QString &cpostal, const QString &provincia)
+{
+    Registro().Caja(provincia)->setText(DameProvincia(Cp1252::Trim(Registro().Texto(cpostal)).left(2)));
+}
+
+void TFSolicitante::txtCPostalExit(QWidget *)
+{
+    PonerProvincia(QStringLiteral("txtCPostal"), QStringLiteral("txtProvincia"));
+}
+
+void TFSolicitante::txtDFCPostalExit(QWidget *)
+{
+    PonerProvincia(QStringLiteral("txtDFCPostal"), QStringLiteral("txtDFProvincia"));
+}
+
+void TFSolicitante::cmbAmbitoGeograficoChange()
+{
+    const int ambito = Registro().Lista(QStringLiteral("cmbAmbitoGeografico"))->currentIndex();
+    const struct
+    {
+        const char *lista;
+        const char *etiqueta;
+        int ambito;
+    } sublistas[] = {{"txtAmbitoComunidad", "lblAmbitoComunidad", 1}, {"txtAmbitoProvincia", "lblAmbitoProvincia", 2}};
+    for (const auto &sublista : sublistas) {
+        QWidget *lista = Registro().Campo(Q(sublista.lista));
+        VaciarCampo(lista);
+        lista->setVisible(ambito == sublista.ambito);
+        findChild<QLabel *>(Q(sublista.etiqueta))->setVisible(ambito == sublista.ambito);
+    }
+}
+
+void TFSolicitante::txtCNAEChange()
+{
+    Registro()
+        .Lista(QStringLiteral("txtDescCNAE"))
+        ->setCurrentIndex(Registro().Lista(QStringLiteral("txtCNAE"))->currentIndex());
+}
+
+void TFSolicitante::txtDescCNAEChange()
+{
+    Registro()
+        .Lista(QStringLiteral("txtCNAE"))
+        ->setCurrentIndex(Registro().Lista(QStringLiteral("txtDescCNAE"))->currentIndex());
+}
+
+void TFSolicitante::sbDatosDomicilioClick()
+{
+    if (!Datos())
+        return;
+    ApplyChanges();
+    TDatosZOV &zov = Datos()->ZOV;
+    zov.Solicitante.Entidad.RazonSocial = zov.Solicitud.Entidad.RazonSocial;
+    zov.Solicitante.Entidad.CIF = zov.Solicitud.Entidad.CIF;
+    for (QString TDireccion::*campo : kDireccionCopiada)
+        zov.Solicitante.DireccionSocial.*campo = zov.Solicitud.DireccionNotificacion.*campo;
+    RefreshView();
+    SetModified(true);
 }

@@ -430,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "txtCIF"},
         TCasoCheck{"solicitante",
                    {QStringLiteral("ACME"), kCIF, {}, {QStringLiteral("SOCIO")}},
-                   {Warning(QStringLiteral("Debe introducir la razón social de la entidad solicitante."))},
+                   {Warning(QStringLiteral("La razón social es obligatoria"))},
                    "tbSolicitante",
                    "txtRazonSocial"},
         TCasoCheck{"sinMiembros",
@@ -478,14 +478,23 @@ TEST_F(ShellTest, AMemberInErrorIsShownWithItsPositionAndTheFocusOnItsField)
     QTRY_VERIFY(Campo(V().FMiembros, "txtCIF")->hasFocus());
 }
 
-TEST_F(ShellTest, ABoxWithoutAMessageOfItsOwnGetsThePagesGenericText)
+// The check first leaves the focused field (its warning; showing the page
+// hides and so leaves it once more), then shows the failed rule's own message
+// and puts the focus back there.
+TEST_F(ShellTest, AnInvalidTaxNumberBeingTypedWarnsThenStopsTheCheckWithTheRulesMessage)
 {
     CargarEjemplo(kValida);
     Click("tbSolicitante");
+    Campo(V().FSolicitante, "txtCIF")->setFocus();
+    QTRY_VERIFY(Campo(V().FSolicitante, "txtCIF")->hasFocus());
     Escribir(V().FSolicitante, "txtCIF", QStringLiteral("X1"));
     Click("tbCheck");
-    EXPECT_EQ(_prompts.TakeMessages(),
-              QList{Warning(QStringLiteral("Hay un error en el cuestionario de Datos del Solicitante."))});
+    const QList<TScriptedPrompts::TShownMessage> cajas = _prompts.TakeMessages();
+    ASSERT_GE(cajas.size(), 2);
+    EXPECT_EQ(cajas.front(), Warning(QStringLiteral("El dato introducido no es un NIF o CIF válido.")));
+    EXPECT_EQ(cajas.back(), Warning(QStringLiteral("El CIF no tiene un formato correcto")));
+    EXPECT_TRUE(Tb("tbSolicitante")->isChecked());
+    QTRY_VERIFY(Campo(V().FSolicitante, "txtCIF")->hasFocus());
 }
 
 TEST_F(ShellTest, AnEditedPageEmptiesTheControlIdentifierWhenApplied)
