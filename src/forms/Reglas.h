@@ -64,6 +64,9 @@ TReglaCampos Maximo(const QString &campo, int maximo, const QString &msgError = 
 // The box, trimmed (written back only when `recortar`), has from `minimo` to
 // `maximo` characters.
 TReglaCampos Longitud(const QString &campo, int minimo, int maximo, bool recortar, const QString &msgError = {});
+// The boxes read as whole numbers (0 for a text that is not one) add up to
+// `total`; `campo` is returned.
+TReglaCampos SumanEnteros(const QString &campo, const QStringList &cajas, qint64 total, const QString &msgError = {});
 // Trims the box; it must hold a valid tax identifier.
 TReglaCampos NIF(const QString &campo, const QString &msgError = {});
 // The box is empty or holds a valid dd/mm/yyyy date.

@@ -59,6 +59,18 @@ TReglaCampos EnteroEntre(const QString &campo, int minimo, int maximo, const QSt
             msgError};
 }
 
+TReglaCampos SumanEnteros(const QString &campo, const QStringList &cajas, qint64 total, const QString &msgError)
+{
+    return {campo,
+            [cajas, total](TRegistroCampos &c) {
+                qint64 suma = 0;
+                for (const QString &caja : cajas)
+                    suma += LeerEnteroDef(c.Texto(caja));
+                return suma == total;
+            },
+            msgError};
+}
+
 TReglaCampos Distinto(const QString &campo, const QString &otro, const QString &msgError)
 {
     return {campo, [campo, otro](TRegistroCampos &c) { return c.Texto(campo) != c.Texto(otro); }, msgError};

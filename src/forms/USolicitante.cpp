@@ -99,22 +99,73 @@ constexpr const char *kProvincias[] = {"A Coruña",
                                        "Zamora",
                                        "Zaragoza"};
 
+using TTexto = QString &(*)(S &, int);
+
+// An upper-case text box that takes any character.
+TCampoSolicitante Texto(const char *nombre, const char *etiqueta, TPosicion pos, TTexto texto, const char *mensaje = "",
+                        const char *ayuda = "")
+{
+    return {.v = {.nombre = nombre,
+                  .etiqueta = etiqueta,
+                  .ayuda = ayuda,
+                  .upper = true,
+                  .filtro = &kCheckChanges,
+                  .mensaje = mensaje,
+                  .pos = pos},
+            .texto = texto};
+}
+
+// A telephone or fax: digits and "-".
+TCampoSolicitante Telefono(const char *nombre, const char *etiqueta, TPosicion pos, TTexto texto, int maxLength,
+                           const char *mensaje = "")
+{
+    return {.v = {.nombre = nombre,
+                  .etiqueta = etiqueta,
+                  .maxLength = maxLength,
+                  .upper = true,
+                  .filtro = &kNumericoConSigno,
+                  .mensaje = mensaje,
+                  .pos = pos,
+                  .caracteres = 12},
+            .texto = texto};
+}
+
+// A postal code, whose province `alSalir` fills, and that province.
+TCampoSolicitante CodigoPostal(const char *nombre, TPosicion pos, TTexto texto,
+                               void (TFSolicitante::*alSalir)(QWidget *))
+{
+    return {.v = {.nombre = nombre,
+                  .etiqueta = "C. POSTAL",
+                  .maxLength = 5,
+                  .upper = true,
+                  .alineacion = TAlignEdit::eaCenter,
+                  .filtro = &kNumericoConSigno,
+                  .pos = pos},
+            .texto = texto,
+            .alSalir = alSalir};
+}
+
+TCampoSolicitante Provincia(const char *nombre, TPosicion pos, TTexto texto)
+{
+    return {.v = {.nombre = nombre, .etiqueta = "PROVINCIA", .soloLectura = true, .pos = pos}, .texto = texto};
+}
+
+template <auto Campo> QString &Social(S &s, int)
+{
+    return s.DireccionSocial.*Campo;
+}
+
+template <auto Campo> QString &Fiscal(S &s, int)
+{
+    return s.DireccionFiscal.*Campo;
+}
+
 // The registered address with the entity's identity, the date of
 // constitution and the geographic scope; then the fiscal address.
 const TCampoSolicitante kIdentificacion[] = {
-    {.v = {.nombre = "txtRazonSocial",
-           .etiqueta = "RAZÓN SOCIAL",
-           .upper = true,
-           .filtro = &kCheckChanges,
-           .pos = {0, 0, 3}},
-     .texto = Dato<&S::Entidad, &TEntidad::RazonSocial>},
-    {.v = {.nombre = "txtDomicilio",
-           .etiqueta = "DOMICILIO SOCIAL",
-           .ayuda = "Domicilio Social de la Entidad",
-           .upper = true,
-           .filtro = &kCheckChanges,
-           .pos = {1, 0, 2}},
-     .texto = Dato<&S::DireccionSocial, &TDireccion::Domicilio>},
+    Texto("txtRazonSocial", "RAZÓN SOCIAL", {0, 0, 3}, Dato<&S::Entidad, &TEntidad::RazonSocial>),
+    Texto("txtDomicilio", "DOMICILIO SOCIAL", {1, 0, 2}, Social<&TDireccion::Domicilio>, "",
+          "Domicilio Social de la Entidad"),
     {.v = {.nombre = "txtCIF",
            .etiqueta = "NIF",
            .maxLength = 10,
@@ -123,37 +174,13 @@ const TCampoSolicitante kIdentificacion[] = {
            .pos = {1, 2}},
      .texto = Dato<&S::Entidad, &TEntidad::CIF>,
      .alSalir = &TFSolicitante::LimpiaCIFOnExit},
-    {.v = {.nombre = "txtLocalidad", .etiqueta = "LOCALIDAD", .upper = true, .filtro = &kCheckChanges, .pos = {2, 0}},
-     .texto = Dato<&S::DireccionSocial, &TDireccion::Localidad>},
-    {.v = {.nombre = "txtCPostal",
-           .etiqueta = "C. POSTAL",
-           .maxLength = 5,
-           .upper = true,
-           .alineacion = TAlignEdit::eaCenter,
-           .filtro = &kNumericoConSigno,
-           .pos = {2, 1}},
-     .texto = Dato<&S::DireccionSocial, &TDireccion::CPOSTAL>,
-     .alSalir = &TFSolicitante::txtCPostalExit},
-    {.v = {.nombre = "txtProvincia", .etiqueta = "PROVINCIA", .soloLectura = true, .pos = {2, 2}},
-     .texto = Dato<&S::DireccionSocial, &TDireccion::Provincia>},
-    {.v = {.nombre = "txtTelefono",
-           .etiqueta = "TELÉFONO",
-           .maxLength = 12,
-           .upper = true,
-           .filtro = &kNumericoConSigno,
-           .pos = {3, 0}},
-     .texto = Dato<&S::DireccionSocial, &TDireccion::Telefono>},
-    {.v = {.nombre = "txtFAX",
-           .etiqueta = "FAX",
-           .maxLength = 12,
-           .upper = true,
-           .filtro = &kNumericoConSigno,
-           .pos = {3, 1}},
-     .texto = Dato<&S::DireccionSocial, &TDireccion::FAX>},
-    {.v = {.nombre = "txtEMail", .etiqueta = "C. ELECTRÓNICO", .upper = true, .filtro = &kCheckChanges, .pos = {3, 2}},
-     .texto = Dato<&S::DireccionSocial, &TDireccion::eMail>},
-    {.v = {.nombre = "txtDFWEB", .etiqueta = "WEB", .upper = true, .filtro = &kCheckChanges, .pos = {4, 0, 3}},
-     .texto = Dato<&S::DireccionSocial, &TDireccion::Web>},
+    Texto("txtLocalidad", "LOCALIDAD", {2, 0}, Social<&TDireccion::Localidad>),
+    CodigoPostal("txtCPostal", {2, 1}, Social<&TDireccion::CPOSTAL>, &TFSolicitante::txtCPostalExit),
+    Provincia("txtProvincia", {2, 2}, Social<&TDireccion::Provincia>),
+    Telefono("txtTelefono", "TELÉFONO", {3, 0}, Social<&TDireccion::Telefono>, 12),
+    Telefono("txtFAX", "FAX", {3, 1}, Social<&TDireccion::FAX>, 12),
+    Texto("txtEMail", "C. ELECTRÓNICO", {3, 2}, Social<&TDireccion::eMail>),
+    Texto("txtDFWEB", "WEB", {4, 0, 3}, Social<&TDireccion::Web>),
     {.v = {.nombre = "dtpFConstitucion",
            .etiqueta = "F. CONSTITUCIÓN",
            .ayuda = "Fecha de constitución",
@@ -190,42 +217,13 @@ const TCampoSolicitante kIdentificacion[] = {
 };
 
 const TCampoSolicitante kFiscal[] = {
-    {.v = {.nombre = "txtDFDomicilio",
-           .etiqueta = "DOMICILIO FISCAL",
-           .upper = true,
-           .filtro = &kCheckChanges,
-           .pos = {0, 0, 3}},
-     .texto = Dato<&S::DireccionFiscal, &TDireccion::Domicilio>},
-    {.v = {.nombre = "txtDFLocalidad", .etiqueta = "LOCALIDAD", .upper = true, .filtro = &kCheckChanges, .pos = {1, 0}},
-     .texto = Dato<&S::DireccionFiscal, &TDireccion::Localidad>},
-    {.v = {.nombre = "txtDFCPostal",
-           .etiqueta = "C. POSTAL",
-           .maxLength = 5,
-           .upper = true,
-           .alineacion = TAlignEdit::eaCenter,
-           .filtro = &kNumericoConSigno,
-           .pos = {1, 1}},
-     .texto = Dato<&S::DireccionFiscal, &TDireccion::CPOSTAL>,
-     .alSalir = &TFSolicitante::txtDFCPostalExit},
-    {.v = {.nombre = "txtDFProvincia", .etiqueta = "PROVINCIA", .soloLectura = true, .pos = {1, 2}},
-     .texto = Dato<&S::DireccionFiscal, &TDireccion::Provincia>},
-    {.v = {.nombre = "txtDFTelefono",
-           .etiqueta = "TELÉFONO",
-           .maxLength = 12,
-           .upper = true,
-           .filtro = &kNumericoConSigno,
-           .pos = {2, 0}},
-     .texto = Dato<&S::DireccionFiscal, &TDireccion::Telefono>},
-    {.v = {.nombre = "txtDFFAX",
-           .etiqueta = "FAX",
-           .maxLength = 12,
-           .upper = true,
-           .filtro = &kNumericoConSigno,
-           .pos = {2, 1}},
-     .texto = Dato<&S::DireccionFiscal, &TDireccion::FAX>},
-    {.v =
-         {.nombre = "txtDFEMail", .etiqueta = "C. ELECTRÓNICO", .upper = true, .filtro = &kCheckChanges, .pos = {2, 2}},
-     .texto = Dato<&S::DireccionFiscal, &TDireccion::eMail>},
+    Texto("txtDFDomicilio", "DOMICILIO FISCAL", {0, 0, 3}, Fiscal<&TDireccion::Domicilio>),
+    Texto("txtDFLocalidad", "LOCALIDAD", {1, 0}, Fiscal<&TDireccion::Localidad>),
+    CodigoPostal("txtDFCPostal", {1, 1}, Fiscal<&TDireccion::CPOSTAL>, &TFSolicitante::txtDFCPostalExit),
+    Provincia("txtDFProvincia", {1, 2}, Fiscal<&TDireccion::Provincia>),
+    Telefono("txtDFTelefono", "TELÉFONO", {2, 0}, Fiscal<&TDireccion::Telefono>, 12),
+    Telefono("txtDFFAX", "FAX", {2, 1}, Fiscal<&TDireccion::FAX>, 12),
+    Texto("txtDFEMail", "C. ELECTRÓNICO", {2, 2}, Fiscal<&TDireccion::eMail>),
 };
 
 // The fields of a contact person, named `nombres` and with the messages
@@ -234,22 +232,11 @@ template <TPersona TDatosSolicitante::*Persona>
 std::array<TCampoSolicitante, 5> Contacto(const std::array<const char *, 5> &nombres,
                                           const std::array<const char *, 5> &mensajes)
 {
-    const auto caja = [&](int i, const char *etiqueta, const TFiltro &filtro, TPosicion pos, int caracteres,
-                          QString &(*texto)(S &, int)) {
-        return TCampoSolicitante{.v = {.nombre = nombres[i],
-                                       .etiqueta = etiqueta,
-                                       .upper = true,
-                                       .filtro = &filtro,
-                                       .mensaje = mensajes[i],
-                                       .pos = pos,
-                                       .caracteres = caracteres},
-                                 .texto = texto};
-    };
-    return {caja(0, "NOMBRE Y APELLIDOS", kCheckChanges, {0, 0, 2}, 0, Dato<Persona, &TPersona::Nombre>),
-            caja(1, "CARGO", kCheckChanges, {0, 2}, 0, Dato<Persona, &TPersona::Cargo>),
-            caja(2, "TELÉFONO", kNumericoConSigno, {1, 0}, 12, Dato<Persona, &TPersona::Telefono>),
-            caja(3, "FAX", kNumericoConSigno, {1, 1}, 12, Dato<Persona, &TPersona::FAX>),
-            caja(4, "C. ELECTRÓNICO", kCheckChanges, {1, 2}, 0, Dato<Persona, &TPersona::eMail>)};
+    return {Texto(nombres[0], "NOMBRE Y APELLIDOS", {0, 0, 2}, Dato<Persona, &TPersona::Nombre>, mensajes[0]),
+            Texto(nombres[1], "CARGO", {0, 2}, Dato<Persona, &TPersona::Cargo>, mensajes[1]),
+            Telefono(nombres[2], "TELÉFONO", {1, 0}, Dato<Persona, &TPersona::Telefono>, 0, mensajes[2]),
+            Telefono(nombres[3], "FAX", {1, 1}, Dato<Persona, &TPersona::FAX>, 0, mensajes[3]),
+            Texto(nombres[4], "C. ELECTRÓNICO", {1, 2}, Dato<Persona, &TPersona::eMail>, mensajes[4])};
 }
 
 const std::array<TCampoSolicitante, 5> kContacto = Contacto<&S::PersonaContacto>(
@@ -261,20 +248,14 @@ const std::array<TCampoSolicitante, 5> kContacto2 = Contacto<&S::PersonaContacto
     {"txtC2Nombre", "txtC2Cargo", "txtC2Telefono", "txtC2FAX", "txtC2EMail"}, {"", "", "", "", ""});
 
 const TCampoSolicitante kNaturaleza[] = {
-    {.v = {.nombre = "txtNatJuridica",
-           .etiqueta = "NATURALEZA JURIDICA",
-           .upper = true,
-           .filtro = &kCheckChanges,
-           .mensaje = "Se debe introducir la forma jurídica del solicitante."},
-     .texto = Dato<&S::FormaJuridica, &TNaturalezaJuridica::Descriptor>},
+    Texto("txtNatJuridica", "NATURALEZA JURIDICA", {}, Dato<&S::FormaJuridica, &TNaturalezaJuridica::Descriptor>,
+          "Se debe introducir la forma jurídica del solicitante."),
 };
 
 // The activity and its CNAE group: a list of codes and, beside it, the list of
 // their titles (filled by the page; the title follows the code).
 const TCampoSolicitante kActividad[] = {
-    {.v =
-         {.nombre = "txtActividad", .etiqueta = "ACTIVIDAD", .upper = true, .filtro = &kCheckChanges, .pos = {0, 0, 2}},
-     .texto = Dato<&S::ActividadPrincipal, &TActividad::Descriptor>},
+    Texto("txtActividad", "ACTIVIDAD", {0, 0, 2}, Dato<&S::ActividadPrincipal, &TActividad::Descriptor>),
     {.v = {.tipo = TTipoCampo::Lista,
            .nombre = "txtCNAE",
            .etiqueta = "CNAE",
@@ -293,7 +274,8 @@ const TCampoSolicitante kFacturacion[] = {
            .filtro = &kNumericoConSigno,
            .pos = {0, 0},
            .caracteres = 16},
-     .importe = Dato<&S::ActividadPrincipal, &TActividad::FacturacionSector>},
+     .importe = Dato<&S::ActividadPrincipal, &TActividad::FacturacionSector>,
+     .alSalir = &TFSolicitante::txtFondosUEChange},
     {.v = {.nombre = "txtFacturacionPIB",
            .etiqueta = "FACTURACIÓN/PIB (%, en su ámbito geográfico)",
            .alineacion = TAlignEdit::eaRight,
@@ -302,7 +284,8 @@ const TCampoSolicitante kFacturacion[] = {
            .textoInicial = "0",
            .pos = {0, 1},
            .caracteres = 6},
-     .importe = Dato<&S::ActividadPrincipal, &TActividad::FacturacionPIB>},
+     .importe = Dato<&S::ActividadPrincipal, &TActividad::FacturacionPIB>,
+     .alSalir = &TFSolicitante::txtFondosUEChange},
 };
 
 // What the copy button takes from the application's notification address.
@@ -356,7 +339,13 @@ TFSolicitante::TFSolicitante(TPrompts &prompts, QWidget *parent)
       _identificacion(*this, QStringLiteral("1.1 IDENTIFICACIÓN DE LA ENTIDAD SOLICITANTE")),
       _contacto(*this, QStringLiteral("1.2 PERSONA DE CONTACTO DE LA ENTIDAD")),
       _naturaleza(*this, QStringLiteral("1.3 NATURALEZA JURÍDICA (SIN FIN DE LUCRO) DE LA ENTIDAD SOLICITANTE")),
-      _actividad(*this, QStringLiteral("1.4 SECTOR O MERCADO EN EL QUE OPERA LA ENTIDAD SOLICITANTE"))
+      _actividad(*this, QStringLiteral("1.4 SECTOR O MERCADO EN EL QUE OPERA LA ENTIDAD SOLICITANTE")),
+      _masaCritica(*this, QStringLiteral("1.5 MASA CRÍTICA DE LA ENTIDAD SOLICITANTE")),
+      _gobierno(*this, QStringLiteral("1.6 COMPOSICIÓN DE LOS ÓRGANOS DE GOBIERNO (%)")),
+      _personal(*this, QStringLiteral("1.7 PERSONAL TOTAL DE LA ENTIDAD SOLICITANTE (Datos a 31 de diciembre)")),
+      _origen(*this, QStringLiteral("1.8 ORIGEN DEL PATRIMONIO O FONDOS SOCIALES (%)")),
+      _extranjero(*this, _origen.Grupo(), QStringLiteral("EXTRANJERO")),
+      _gastos(*this, QStringLiteral("1.9 GASTOS ANUALES DE LA ENTIDAD SOLICITANTE (en miles de euros)"))
 {
     setObjectName(QStringLiteral("FSolicitante"));
     CrearBotonCopiar();
@@ -375,15 +364,13 @@ TFSolicitante::TFSolicitante(TPrompts &prompts, QWidget *parent)
     _actividad.Rejilla(kActividad);
     _actividad.Rejilla(kFacturacion);
     LlenarCnae();
+    CrearCifras();
     Contenido()->addStretch();
 
-    const auto alCambiar = [this](const char *lista, void (TFSolicitante::*handler)()) {
-        connect(Registro().Lista(Q(lista)), &QComboBox::currentIndexChanged, this,
-                Registro().Protegido([this, handler] { (this->*handler)(); }));
-    };
-    alCambiar("cmbAmbitoGeografico", &TFSolicitante::cmbAmbitoGeograficoChange);
-    alCambiar("txtCNAE", &TFSolicitante::txtCNAEChange);
-    alCambiar("txtDescCNAE", &TFSolicitante::txtDescCNAEChange);
+    for (const auto &[lista, handler] : {std::pair{"cmbAmbitoGeografico", &TFSolicitante::cmbAmbitoGeograficoChange},
+                                         std::pair{"txtCNAE", &TFSolicitante::txtCNAEChange},
+                                         std::pair{"txtDescCNAE", &TFSolicitante::txtDescCNAEChange}})
+        AlEmitir(Registro().Lista(Q(lista)), &QComboBox::currentIndexChanged, handler);
     cmbAmbitoGeograficoChange();
 }
 
@@ -398,7 +385,7 @@ void TFSolicitante::CrearBotonCopiar()
     boton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     grupo.Capas()->addWidget(boton, 0, Qt::AlignLeft);
     Registro().Registrar(boton, QString());
-    connect(boton, &QToolButton::clicked, this, Registro().Protegido([this] { sbDatosDomicilioClick(); }));
+    AlEmitir(boton, &QToolButton::clicked, &TFSolicitante::sbDatosDomicilioClick);
 }
 
 void TFSolicitante::LlenarCnae()
@@ -424,6 +411,7 @@ void TFSolicitante::CopiarPagina()
     _actividad.Copiar(s);
     _naturaleza.Copiar(s);
     _contacto.Copiar(s);
+    CopiarCifras(s);
 }
 
 TDatosRegistroZOV *TFSolicitante::GetZOV()
@@ -447,8 +435,10 @@ void TFSolicitante::RefreshView()
         MostrarAmbito(s.ActividadPrincipal);
         _actividad.Mostrar(s);
         txtCNAEChange();
+        MostrarAnios(s.ActividadPrincipal.Anio);
         _naturaleza.Mostrar(s);
         _contacto.Mostrar(s);
+        MostrarCifras(s);
         MsgBar(QStringLiteral("Datos cargados correctamente"));
     }
     setEnabled(Datos() != nullptr);
@@ -458,7 +448,7 @@ QWidget *TFSolicitante::ValidateView()
 {
     SetMsgError({});
     FormHide();
-    static const QList<TReglaCampos> kReglas = Reglas();
+    static const QList<TReglaCampos> kReglas = Reglas() + ReglasCifras();
     QWidget *campo = ValidarReglas(kReglas);
     // The model takes the boxes as the rules left them (trimmed).
     CopiarPagina();

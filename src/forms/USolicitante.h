@@ -3,11 +3,15 @@
 
 // The applicant page: the applying entity's identification, registered and
 // fiscal addresses, date of constitution and geographic scope, two contact
-// persons, legal nature and main activity. It edits the `Solicitante` part of
-// the data object and can copy the entity and its address from `Solicitud`.
+// persons, legal nature and main activity (USolicitante.cpp), and its figures:
+// critical mass, governing bodies, staff and expenses over four years, origin
+// of funds (USolicitanteCifras.cpp). It edits the `Solicitante` part of the
+// data object and can copy the entity and its address from `Solicitud`.
 
 #include "PaginaBase.h"
 #include "Seccion.h"
+
+#include <optional>
 
 class TFSolicitante : public TPaginaBase<TPaginaCuestionario>
 {
@@ -42,10 +46,32 @@ public:
     // application part, shows the result and marks the page modified.
     void sbDatosDomicilioClick();
 
+    // --- Handlers of the figures (USolicitanteCifras.cpp) ----------------------
+    // The percentage handlers read their box strictly as a whole number: for
+    // any other text an error box says so and nothing changes.
+    // The European share of the funds, clamped to 0..100, goes to SetUEFounds.
+    void txtFondosUEChange(QWidget *campo = nullptr);
+    // The public financing, clamped to 0..100; the private one is the rest.
+    void txtFinanciacionPublicaExit(QWidget *campo = nullptr);
+    // The governing-body share left, clamped to 0..100.
+    void txtCOEmpresasExit(QWidget *campo);
+    // A grid box shows its number in the shortest form ("0" when it is none).
+    void AlignEditCurrExit(QWidget *campo);
+    // After the user's confirmation, the whole page is copied into the model
+    // and both grids move one year back (the last year is lost) or forward
+    // (the first is); the page is then shown again, modified.
+    void sbAnioMenosClick();
+    void sbAnioMasClick();
+
 private:
     using TSeccionSolicitante = TSeccion<TFSolicitante, TDatosSolicitante>;
 
     TDatosSolicitante &Solicitante() const { return Datos()->ZOV.Solicitante; }
+    // Runs `handler` inside the command guard whenever `emisor` sends `senal`.
+    template <class W, class Senal> void AlEmitir(W *emisor, Senal senal, void (TFSolicitante::*handler)())
+    {
+        connect(emisor, senal, this, Registro().Protegido([this, handler] { (this->*handler)(); }));
+    }
     void CrearBotonCopiar();
     void LlenarCnae();
     // Copies every field of the page into `Solicitante`; Modified and the
@@ -55,8 +81,30 @@ private:
     void ValidateCIFOnExit(TAlignEdit *caja);
     void PonerProvincia(const QString &cpostal, const QString &provincia);
 
+    // --- The figures (USolicitanteCifras.cpp) ----------------------------------
+    void CrearCifras();
+    void CopiarCifras(TDatosSolicitante &s) const;
+    // The labels of the year columns: `anio` is the third column's year.
+    void MostrarAnios(qint32 anio);
+    void MostrarCifras(TDatosSolicitante &s) const;
+    static QList<ReglasCampos::TReglaCampos> ReglasCifras();
+    // The European share wins over the rest of the world, which is cut to
+    // what is left; the national share takes the remainder.
+    void SetUEFounds(qint32 argUE);
+    // A box read strictly as a whole number; an error box and nothing when it
+    // holds anything else.
+    std::optional<qint32> EnteroDe(QWidget *caja);
+    void DesplazarAnios(int paso, const QString &pregunta);
+
     TSeccionSolicitante _identificacion;
     TSeccionSolicitante _contacto;
     TSeccionSolicitante _naturaleza;
     TSeccionSolicitante _actividad;
+    TSeccionSolicitante _masaCritica;
+    TSeccionSolicitante _gobierno;
+    TSeccionSolicitante _personal;
+    TSeccionSolicitante _origen;
+    // The framed heading "EXTRANJERO" inside the origin of funds.
+    TSeccionSolicitante _extranjero;
+    TSeccionSolicitante _gastos;
 };

@@ -363,6 +363,47 @@ const TCasoRegla kReglas[] = {
      "El tamaño máximo de la actividad son 255 caracteres"},
     {"r19FacturacionPIB", [](TDatosSolicitante &s) { Actividad(s).FacturacionPIB = Currency::FromInt(150); },
      "txtFacturacionPIB", "No es coherente una facturación superior al 100% del PIB en su ámbito geográfico."},
+    // The figures.
+    {"r20MasaEmpresas", [](TDatosSolicitante &s) { s.MasaCritica.Empresas = Currency::FromInt(101); }, "txtMCEmpresas",
+     "El porcentaje de empresas de la masa crítica debe ser un número entre 0 y 100"},
+    {"r21MasaFacturacion", [](TDatosSolicitante &s) { s.MasaCritica.Facturacion = Currency::FromInt(-1); },
+     "txtMCFacturacion", "El porcentaje de facturación debe ser un número entre 0 y 100"},
+    {"r22MasaEmpleo", [](TDatosSolicitante &s) { s.MasaCritica.Empleo = Currency::FromInt(150); }, "txtMCEmpleo",
+     "El porcentaje de empleo debe ser un número entre 0 y 100"},
+    {"r23MasaPIB", [](TDatosSolicitante &s) { s.MasaCritica.PIB = Currency::FromInt(200); }, "txtMCPIB",
+     "El porcentaje del PIB debe ser un número entre 0 y 100"},
+    {"r24MasaPYMES", [](TDatosSolicitante &s) { s.MasaCritica.PYMES = Currency::FromInt(101); }, "txtMCPYMES",
+     "El porcentaje de PYMEs debe ser un número entre 0 y 100"},
+    {"r25FuenteEmpresas", [](TDatosSolicitante &s) { s.MasaCritica.FuenteEmpresas = QString(251, u'F'); },
+     "txtMCFuenteEmpresas", "El tamaño máximo del campo son 250 caracteres"},
+    {"r26FuenteFacturacion", [](TDatosSolicitante &s) { s.MasaCritica.FuenteFacturacion = QString(251, u'F'); },
+     "txtMCFuenteFacturacion", "El tamaño máximo del campo son 250 caracteres"},
+    {"r27FuenteEmpleo", [](TDatosSolicitante &s) { s.MasaCritica.FuenteEmpleo = QString(251, u'F'); },
+     "txtMCFuenteEmpleo", "El tamaño máximo del campo son 250 caracteres"},
+    {"r28FuentePIB", [](TDatosSolicitante &s) { s.MasaCritica.FuentePIB = QString(251, u'F'); }, "txtMCFuentePIB",
+     "El tamaño máximo del campo son 250 caracteres"},
+    {"r29Privada", [](TDatosSolicitante &s) { s.OrigenPatrimonio.FinanciacionPrivada = Currency::FromInt(101); },
+     "txtFinanciacionPrivada", "La suma de la financiación pública más la privada ha de ser igual al 100%."},
+    {"r30Publica",
+     [](TDatosSolicitante &s) {
+         s.OrigenPatrimonio.FinanciacionPublica = Currency::FromInt(120);
+         s.OrigenPatrimonio.FinanciacionPrivada = Currency();
+     },
+     "txtFinanciacionPublica", "La financiación pública no puede ser mayor del 100%."},
+    {"r31SumaFinanciacion",
+     [](TDatosSolicitante &s) { s.OrigenPatrimonio.FinanciacionPrivada = Currency::FromInt(50); },
+     "txtFinanciacionPublica", "La financiación pública no puede ser mayor del 100%."},
+    {"r32Socios", [](TDatosSolicitante &s) { s.ComposicionSocios.Tecnologicas = Currency::FromInt(101); },
+     "txtCOSocios", "El porcentaje de socios tecnoloógicos debe ser un número entre 0 y 100"},
+    {"r33Empresas", [](TDatosSolicitante &s) { s.ComposicionSocios.Empresas = Currency::FromInt(101); },
+     "txtCOEmpresas", "La suma de la Composición de los Órganos de Gobierno ha de ser igual al 100%."},
+    {"r34Otros", [](TDatosSolicitante &s) { s.ComposicionSocios.Otros = Currency::FromInt(-5); }, "txtCOOtros",
+     "El porcentaje de otros órganos de gobierno debe ser un número entre 0 y 100"},
+    {"r35SumaGobierno",
+     [](TDatosSolicitante &s) {
+         s.ComposicionSocios = {Currency::FromInt(50), Currency::FromInt(30), Currency::FromInt(30)};
+     },
+     "txtCOEmpresas", "La suma de la Composición de los Órganos de Gobierno ha de ser igual al 100%."},
 };
 
 class ReglasSolicitanteTest : public SolicitanteTest, public ::testing::WithParamInterface<TCasoRegla>
@@ -370,12 +411,12 @@ class ReglasSolicitanteTest : public SolicitanteTest, public ::testing::WithPara
 };
 
 // Each rule stops the check at its field with its message, before the rules
-// after it: the case breaks the last rule of the table too.
+// after it: the last rule of the table is broken too.
 TEST_P(ReglasSolicitanteTest, StopsAtItsFieldWithItsMessage)
 {
     TDatosZOV zov = Ejemplo();
-    GetParam().romper(zov.Solicitante);
     std::end(kReglas)[-1].romper(zov.Solicitante);
+    GetParam().romper(zov.Solicitante);
     Cargar(zov);
     QWidget *campo = Pag().ValidateView();
     ASSERT_NE(campo, nullptr);

@@ -1,0 +1,296 @@
+// SPDX-License-Identifier: EUPL-1.2
+// The applicant page's figures: the percentage corrections, the grids with
+// their totals and year shifts, and the copy of the figures to and from the model.
+#include "PaginaFixture.h"
+#include "Regional.h"
+#include "USolicitante.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+TScriptedPrompts::TShownMessage CajaError(const QString &text)
+{
+    return {TMsgKind::Error, TMsgButtons::Ok, TPrompts::KindTitle(TMsgKind::Error), text};
+}
+
+TScriptedPrompts::TShownMessage Pregunta(const QString &text)
+{
+    return {TMsgKind::Confirmation, TMsgButtons::OkCancel, TPrompts::KindTitle(TMsgKind::Confirmation), text};
+}
+
+const QString kMenos = QStringLiteral("Esta acción borrará los datos de la última anualidad. ¿Desea continuar?");
+const QString kMas = QStringLiteral("Esta acción borrará los datos de la primera anualidad. ¿Desea continuar?");
+
+class CifrasTest : public PaginaTest<TFSolicitante>
+{
+protected:
+    const Regional::ScopedSeparators _espanol{u',', u'.'};
+
+    TDatosSolicitante &Modelo() { return _datos.ZOV.Solicitante; }
+    // Types into a box and leaves it with Tab.
+    void Dejar(const QString &caja, const QString &texto)
+    {
+        Escribir(caja, texto);
+        Tabular();
+    }
+    QStringList Textos(const QStringList &cajas) const
+    {
+        QStringList textos;
+        for (const QString &caja : cajas)
+            textos.append(Texto(caja));
+        return textos;
+    }
+    QStringList Anios(const char *patron) const
+    {
+        QStringList anios;
+        for (int c = 1; c <= 4; ++c)
+            anios.append(qobject_cast<QLabel *>(Widget(QString::fromLatin1(patron).arg(c)))->text());
+        return anios;
+    }
+    QStringList Columna(int c) const
+    {
+        QStringList textos;
+        for (const char *fila : {"txtA%1Direccion", "txtA%1Produccion", "txtA%1Innovacion", "txtA%1POtros",
+                                 "txtA%1Terrenos", "txtA%1GPersonal"})
+            textos.append(Texto(QString::fromLatin1(fila).arg(c)));
+        return textos;
+    }
+};
+
+const QStringList kFondos{"txtFondosUE", "txtFondosResto", "txtFondosSP"};
+
+// --- Origin of funds and financing ----------------------------------------------
+
+TEST_F(CifrasTest, TheEuropeanShareWinsOverTheRestAndTheNationalShareTakesWhatIsLeft)
+{
+    Cargar(Ejemplo());
+    const struct
+    {
+        const char *ue;
+        const char *resto;
+        QStringList esperado; // UE, rest, national
+    } casos[] = {{"30", "50", {"30", "50", "20"}}, {"80", "50", {"80", "20", "0"}}, {"100", "50", {"100", "0", "0"}},
+                 {"150", "5", {"100", "0", "0"}},  {"0", "-5", {"0", "-5", "105"}}, {"-20", "10", {"0", "10", "90"}}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.ue);
+        Enfocar(QStringLiteral("txtActividad"));
+        Caja(QStringLiteral("txtFondosResto"))->setText(QString::fromLatin1(caso.resto));
+        Dejar(QStringLiteral("txtFondosUE"), QString::fromLatin1(caso.ue));
+        EXPECT_EQ(Textos(kFondos), caso.esperado);
+    }
+    Pag().ApplyChanges();
+    EXPECT_EQ(Modelo().OrigenPatrimonio.Nacional, Currency::FromInt(90));
+    EXPECT_EQ(Modelo().OrigenPatrimonio.Resto, Currency::FromInt(10));
+}
+
+// Whichever of the ten boxes bound to the funds handler is left, a European
+// share that is no whole number brings the error box and changes nothing.
+TEST_F(CifrasTest, AEuropeanShareThatIsNoWholeNumberBringsAnErrorBoxAndChangesNothing)
+{
+    Cargar(Ejemplo());
+    for (const char *nombre :
+         {"txtFondosUE", "txtFondosResto", "txtFinanciacionPrivada", "txtFacturacion", "txtFacturacionPIB",
+          "txtMCEmpresas", "txtMCFacturacion", "txtMCEmpleo", "txtMCPIB", "txtMCPYMES"}) {
+        for (const char *ue : {"", "-", "1-2"}) {
+            SCOPED_TRACE(std::string(nombre) + " " + ue);
+            // From a box without exit handler, with a valid share meanwhile.
+            Caja(QStringLiteral("txtFondosUE"))->setText(QStringLiteral("15"));
+            Enfocar(QStringLiteral("txtActividad"));
+            Caja(QStringLiteral("txtFondosUE"))->setText(QString::fromLatin1(ue));
+            const QStringList antes = Textos(kFondos);
+            Enfocar(QString::fromLatin1(nombre));
+            Tabular();
+            EXPECT_EQ(_prompts.TakeMessages(),
+                      QList{CajaError(QStringLiteral("«%1» no es un número entero válido.").arg(ue))});
+            EXPECT_EQ(Textos(kFondos), antes);
+        }
+    }
+}
+
+TEST_F(CifrasTest, ThePublicFinancingIsClampedAndThePrivateOneIsTheRest)
+{
+    TDatosZOV zov = Ejemplo();
+    zov.Solicitante.OrigenPatrimonio.FinanciacionPublica = Currency();
+    zov.Solicitante.OrigenPatrimonio.FinanciacionPrivada = Currency();
+    Cargar(zov);
+    EXPECT_EQ(Pag().ValidateView(), Widget(QStringLiteral("txtFinanciacionPublica"))) << "0 and 0 are not 100";
+
+    const QStringList financiacion{"txtFinanciacionPublica", "txtFinanciacionPrivada"};
+    Dejar(QStringLiteral("txtFinanciacionPublica"), QStringLiteral("0"));
+    EXPECT_EQ(Textos(financiacion), QStringList({"0", "100"}));
+    EXPECT_EQ(Pag().ValidateView(), nullptr) << Pag().MsgError().toStdString();
+    Dejar(QStringLiteral("txtFinanciacionPublica"), QStringLiteral("130"));
+    EXPECT_EQ(Textos(financiacion), QStringList({"100", "0"}));
+    Dejar(QStringLiteral("txtFinanciacionPublica"), QStringLiteral("25"));
+    EXPECT_EQ(Textos(financiacion), QStringList({"25", "75"}));
+    Dejar(QStringLiteral("txtFinanciacionPublica"), QStringLiteral("-"));
+    EXPECT_EQ(_prompts.TakeMessages(), QList{CajaError(QStringLiteral("«-» no es un número entero válido."))});
+    EXPECT_EQ(Textos(financiacion), QStringList({"-", "75"}));
+}
+
+TEST_F(CifrasTest, AGoverningBodyShareIsClampedWhenLeftAndOnlyTheCheckWantsTheSumOf100)
+{
+    Cargar(Ejemplo());
+    Dejar(QStringLiteral("txtCOEmpresas"), QStringLiteral("250"));
+    EXPECT_EQ(Texto("txtCOEmpresas"), QStringLiteral("100"));
+    Dejar(QStringLiteral("txtCOSocios"), QStringLiteral("-7"));
+    EXPECT_EQ(Texto("txtCOSocios"), QStringLiteral("0"));
+    Dejar(QStringLiteral("txtCOOtros"), QString());
+    EXPECT_EQ(_prompts.TakeMessages(), QList{CajaError(QStringLiteral("«» no es un número entero válido."))});
+    EXPECT_TRUE(Texto("txtCOOtros").isEmpty());
+
+    Dejar(QStringLiteral("txtCOOtros"), QStringLiteral("30"));
+    Dejar(QStringLiteral("txtCOSocios"), QStringLiteral("30"));
+    Dejar(QStringLiteral("txtCOEmpresas"), QStringLiteral("50"));
+    QWidget *campo = Pag().ValidateView();
+    ASSERT_NE(campo, nullptr);
+    EXPECT_EQ(campo->objectName(), QStringLiteral("txtCOEmpresas"));
+    EXPECT_EQ(Pag().FieldMessage(campo),
+              QStringLiteral("La suma de la Composición de los Órganos de Gobierno ha de ser igual al 100%."));
+}
+
+TEST_F(CifrasTest, APercentageWithDecimalsShowsThemAndPassesTheWholeNumberRules)
+{
+    TDatosZOV zov = Ejemplo();
+    zov.Solicitante.MasaCritica.Empresas = Currency::FromRaw(125000);
+    Cargar(zov);
+    EXPECT_EQ(Texto("txtMCEmpresas"), QStringLiteral("12,5"));
+    EXPECT_EQ(Pag().ValidateView(), nullptr) << Pag().MsgError().toStdString();
+    EXPECT_EQ(Modelo().MasaCritica.Empresas, Currency::FromRaw(125000));
+}
+
+// --- The grids ------------------------------------------------------------------
+
+TEST_F(CifrasTest, ColumnTotalsFollowTheBoxesAndGroupThousands)
+{
+    Cargar(Ejemplo());
+    Dejar(QStringLiteral("txtA1Direccion"), QStringLiteral("10"));
+    Dejar(QStringLiteral("txtA1Produccion"), QStringLiteral("5"));
+    Escribir(QStringLiteral("txtA1Innovacion"), QString());
+    Escribir(QStringLiteral("txtA1POtros"), QStringLiteral("3"));
+    EXPECT_EQ(Texto("txtSumaPA1"), QStringLiteral("       18"));
+
+    const char *gastos[] = {"txtA2Terrenos",  "txtA2Equipos",     "txtA2GIOtros",
+                            "txtA2GPersonal", "txtA2GMateriales", "txtA2GCOtros"};
+    const char *valores[] = {"1000", "200", "30", "4", "0", "0"};
+    for (int i = 0; i < 6; ++i)
+        Dejar(QString::fromLatin1(gastos[i]), QString::fromLatin1(valores[i]));
+    EXPECT_EQ(Texto("txtSumaGC2"), QStringLiteral("    1.234"));
+    EXPECT_TRUE(Caja("txtSumaGC2")->isReadOnly());
+    Pag().ApplyChanges();
+    EXPECT_EQ(Modelo().DesglosePersonalAnual.Anio1.Innovacion, 0);
+    EXPECT_EQ(Modelo().DesgloseGastos.Anio2.InversionesActivos.Terrenos, Currency::FromInt(1000));
+}
+
+TEST_F(CifrasTest, LeavingAGridBoxShowsItsNumberInTheShortestForm)
+{
+    Cargar(Ejemplo());
+    const struct
+    {
+        const char *tecleado;
+        const char *queda;
+    } casos[] = {{"", "0"}, {"-", "0"}, {"1-2", "0"}, {"007", "7"}, {"-0", "0"}, {"-15", "-15"}};
+    for (const auto &caso : casos) {
+        Dejar(QStringLiteral("txtA3Terrenos"), QString::fromLatin1(caso.tecleado));
+        EXPECT_EQ(Texto("txtA3Terrenos"), QString::fromLatin1(caso.queda)) << caso.tecleado;
+        Dejar(QStringLiteral("txtA2Direccion"), QString::fromLatin1(caso.tecleado));
+        EXPECT_EQ(Texto("txtA2Direccion"), QString::fromLatin1(caso.queda)) << caso.tecleado;
+    }
+}
+
+TEST_F(CifrasTest, TheFirstYearsStaffBoxesTakeTwelveCharactersAndTheOthersMore)
+{
+    Cargar(Ejemplo());
+    Escribir(QStringLiteral("txtA1Direccion"), QStringLiteral("12345678901234"));
+    EXPECT_EQ(Texto("txtA1Direccion"), QStringLiteral("123456789012"));
+    Escribir(QStringLiteral("txtA2Direccion"), QStringLiteral("12345678901234"));
+    EXPECT_EQ(Texto("txtA2Direccion"), QStringLiteral("12345678901234"));
+}
+
+// --- Year shifts ----------------------------------------------------------------
+
+TEST_F(CifrasTest, ShiftingBackMovesBothGridsARightAndKeepsWhatWasJustTyped)
+{
+    TDatosZOV zov = Ejemplo();
+    zov.Solicitante.ActividadPrincipal.Anio = 2014;
+    Cargar(zov);
+    const QStringList anios{"2012", "2013", "2014", "2015"};
+    EXPECT_EQ(Anios("lblPAnioA%1"), anios);
+    EXPECT_EQ(Anios("lblGAAnioA%1"), anios);
+    // Typed, not yet left nor copied.
+    Escribir(QStringLiteral("txtActividad"), QStringLiteral("NUEVA"));
+    Escribir(QStringLiteral("txtA3Direccion"), QStringLiteral("77"));
+    const QStringList columnas[] = {Columna(1), Columna(2), Columna(3)};
+    Pag().SetModified(false);
+
+    _prompts.AnswerMessage(TMsgResult::Cancel);
+    Boton("sbAnioMenos")->click();
+    EXPECT_EQ(_prompts.TakeMessages(), QList{Pregunta(kMenos)});
+    EXPECT_EQ(Anios("lblPAnioA%1"), anios);
+    EXPECT_EQ(Texto("txtA3Direccion"), QStringLiteral("77"));
+    EXPECT_FALSE(Pag().Modified());
+
+    _prompts.AnswerMessage(TMsgResult::Ok);
+    Boton("sbAnioMenos")->click();
+    EXPECT_EQ(_prompts.TakeMessages(), QList{Pregunta(kMenos)});
+    EXPECT_EQ(Anios("lblPAnioA%1"), QStringList({"2011", "2012", "2013", "2014"}));
+    EXPECT_EQ(Anios("lblGAAnioA%1"), QStringList({"2011", "2012", "2013", "2014"}));
+    EXPECT_EQ(Columna(1), QStringList(6, QStringLiteral("0")));
+    EXPECT_EQ(Columna(2), columnas[0]);
+    EXPECT_EQ(Columna(3), columnas[1]);
+    EXPECT_EQ(Columna(4), columnas[2]);
+    EXPECT_EQ(Texto("txtA4Direccion"), QStringLiteral("77"));
+    EXPECT_EQ(Texto("txtActividad"), QStringLiteral("NUEVA"));
+    EXPECT_EQ(Modelo().ActividadPrincipal.Anio, 2013);
+    EXPECT_TRUE(Pag().Modified()) << "the shift is an edit to save";
+    TakeStatus();
+}
+
+TEST_F(CifrasTest, ShiftingForwardFromTheStaffGridMovesBothGridsALeft)
+{
+    Cargar(Ejemplo());
+    const QStringList columnas[] = {Columna(2), Columna(3), Columna(4)};
+    _prompts.AnswerMessage(TMsgResult::Ok);
+    Boton("sbPAnioMas")->click();
+    EXPECT_EQ(_prompts.TakeMessages(), QList{Pregunta(kMas)});
+    EXPECT_EQ(Anios("lblGAAnioA%1"), QStringList({"2024", "2025", "2026", "2027"}));
+    EXPECT_EQ(Columna(1), columnas[0]);
+    EXPECT_EQ(Columna(2), columnas[1]);
+    EXPECT_EQ(Columna(3), columnas[2]);
+    EXPECT_EQ(Columna(4), QStringList(6, QStringLiteral("0")));
+    EXPECT_EQ(Texto("txtSumaPA4"), QStringLiteral("        0"));
+    TakeStatus();
+}
+
+TEST_F(CifrasTest, AShiftWithoutADataObjectAsksAndDoesNothing)
+{
+    _prompts.AnswerMessage(TMsgResult::Ok);
+    Pag().sbAnioMasClick();
+    EXPECT_EQ(_prompts.TakeMessages(), QList{Pregunta(kMas)});
+    EXPECT_FALSE(Pag().Modified());
+}
+
+TEST_F(CifrasTest, TabGoesThroughTheFiguresInDisplayOrderAndPassesTheComputedBoxesBy)
+{
+    Cargar(Ejemplo());
+    Enfocar(QStringLiteral("txtMCPYMES"));
+    QStringList recorrido;
+    for (int i = 0; i < 8; ++i) {
+        Tabular();
+        recorrido.append(Enfocado());
+    }
+    EXPECT_EQ(recorrido, QStringList({"txtCOEmpresas", "txtCOSocios", "txtCOOtros", "sbPAnioMenos", "sbPAnioMas",
+                                      "txtA1Direccion", "txtA2Direccion", "txtA3Direccion"}));
+    Enfocar(QStringLiteral("txtA4POtros"));
+    recorrido.clear();
+    for (int i = 0; i < 4; ++i) {
+        Tabular();
+        recorrido.append(Enfocado());
+    }
+    EXPECT_EQ(recorrido, QStringList({"txtFondosUE", "txtFondosResto", "txtFinanciacionPublica", "sbAnioMenos"}));
+}
+
+} // namespace
