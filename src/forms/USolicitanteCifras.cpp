@@ -246,7 +246,12 @@ void TFSolicitante::CrearCifras()
     _origen.Nota(QStringLiteral("LA SUMA DARÁ COMO RESULTADO EL 100% DEL PATRIMONIO DE LA ENTIDAD"));
     _origen.Rejilla(kFinanciacion);
     _gastos.Cuadro(kGastos, kColumnasGastos);
-    Registro().Campo(QStringLiteral("txtFondosSP"))->setEnabled(false);
+    // The national share is computed, not typed: disabled, yet readable.
+    QWidget *nacional = Registro().Campo(QStringLiteral("txtFondosSP"));
+    nacional->setEnabled(false);
+    QPalette legible = nacional->palette();
+    legible.setColor(QPalette::Disabled, QPalette::Text, legible.color(QPalette::Active, QPalette::Text));
+    nacional->setPalette(legible);
 
     for (const char *boton : {"sbPAnioMenos", "sbAnioMenos"})
         AlEmitir(Registro().Boton(Q(boton)), &QAbstractButton::clicked, &TFSolicitante::sbAnioMenosClick);
