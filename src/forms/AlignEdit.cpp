@@ -8,6 +8,26 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QValidator>
+
+#include <algorithm>
+
+namespace {
+
+// Refuses an edit of the user's that makes the text longer than the limit.
+// A line edit validates the user's edits only, not the texts the program
+// sets, which is what a length limit of the questionnaires must do.
+class TValidadorLimite : public QValidator
+{
+public:
+    TValidadorLimite(int limite, QObject *parent) : QValidator(parent), _limite(limite) {}
+    State validate(QString &input, int &) const override { return input.size() <= _limite ? Acceptable : Invalid; }
+
+private:
+    int _limite;
+};
+
+} // namespace
 
 TAlignEdit::TAlignEdit(QWidget *parent) : QLineEdit(parent)
 {
@@ -19,6 +39,13 @@ void TAlignEdit::SetAlignment(TAlign alignment)
     _alignment = alignment;
     static constexpr Qt::Alignment kHorizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     setAlignment(kHorizontal[alignment] | Qt::AlignVCenter);
+}
+
+void TAlignEdit::SetLimite(int limite)
+{
+    _limite = limite;
+    delete validator();
+    setValidator(limite > 0 ? new TValidadorLimite(limite, this) : nullptr);
 }
 
 void TAlignEdit::SetUpperCase(bool upper)
@@ -42,7 +69,9 @@ void TAlignEdit::UpperCaseEdit(const QString &text)
 
 void TAlignEdit::PegarTexto(const QString &text)
 {
-    const QString aceptado = _filtroEntrada ? _filtroEntrada(text) : text;
+    QString aceptado = _filtroEntrada ? _filtroEntrada(text) : text;
+    if (_limite > 0)
+        aceptado.truncate(std::max<qsizetype>(0, _limite - (this->text().size() - selectedText().size())));
     if (!aceptado.isEmpty() && !isReadOnly())
         insert(aceptado); // emits textEdited, which upper-cases
 }
@@ -54,9 +83,10 @@ void TAlignEdit::PegarFiltrado()
 
 void TAlignEdit::keyPressEvent(QKeyEvent *event)
 {
-    // A paste key that the key filter let through (Shift+Insert) pastes
-    // through the entry filter too.
-    if (_filtroEntrada && event->matches(QKeySequence::Paste)) {
+    // Every paste goes through the entry filter and the limit: a paste key
+    // that the key filter let through, the context menu, the middle button
+    // and a drop alike.
+    if (event->matches(QKeySequence::Paste)) {
         PegarFiltrado();
         event->accept();
         return;
@@ -68,7 +98,7 @@ void TAlignEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (QAction *pegar = menu->findChild<QAction *>(QStringLiteral("edit-paste")); pegar && _filtroEntrada) {
+    if (QAction *pegar = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
         disconnect(pegar, &QAction::triggered, nullptr, nullptr);
         connect(pegar, &QAction::triggered, this, &TAlignEdit::PegarFiltrado);
     }
@@ -77,8 +107,7 @@ void TAlignEdit::contextMenuEvent(QContextMenuEvent *event)
 
 void TAlignEdit::mouseReleaseEvent(QMouseEvent *event)
 {
-    // The middle button pastes the X11 selection: through the filter as well.
-    if (_filtroEntrada && event->button() == Qt::MiddleButton) {
+    if (event->button() == Qt::MiddleButton && !isReadOnly()) {
         if (QClipboard *portapapeles = QGuiApplication::clipboard(); portapapeles->supportsSelection())
             PegarTexto(portapapeles->text(QClipboard::Selection));
         event->accept();
@@ -89,11 +118,8 @@ void TAlignEdit::mouseReleaseEvent(QMouseEvent *event)
 
 void TAlignEdit::dropEvent(QDropEvent *event)
 {
-    if (!_filtroEntrada) {
-        QLineEdit::dropEvent(event);
-        return;
-    }
-    if (event->mimeData()->hasText()) {
+    if (event->mimeData()->hasText() && !isReadOnly()) {
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
         PegarTexto(event->mimeData()->text());
         event->acceptProposedAction();
     }

@@ -33,12 +33,19 @@ public:
     // Upper boxes turn every letter the user types or pastes into a capital.
     void SetUpperCase(bool upper);
 
+    // The most characters the user may type or paste; 0 for no limit. Text
+    // the program writes is shown whole, so stored data longer than the limit
+    // is neither cut on display nor saved shortened.
+    void SetLimite(int limite);
+    int Limite() const { return _limite; }
+
     // Given the text about to be pasted, dropped or composed, returns what may
     // go into the box. Without a filter everything goes in.
     using TFiltroEntrada = std::function<QString(const QString &)>;
     void SetFiltroEntrada(TFiltroEntrada filtro) { _filtroEntrada = std::move(filtro); }
 
-    // Inserts text at the cursor as a paste does: through the entry filter.
+    // Inserts text at the cursor as a paste does: through the entry filter,
+    // and cut to the room the limit leaves.
     void PegarTexto(const QString &text);
     // Pastes the clipboard through the entry filter.
     void PegarFiltrado();
@@ -55,5 +62,6 @@ private:
 
     TAlign _alignment = eaLeft;
     bool _upperCase = false;
+    int _limite = 0;
     TFiltroEntrada _filtroEntrada;
 };

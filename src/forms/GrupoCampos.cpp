@@ -60,7 +60,7 @@ TAlignEdit *CrearCaja(const TVistaCampo &v, QWidget *padre)
 {
     auto *caja = new TAlignEdit(padre);
     if (v.maxLength > 0)
-        caja->setMaxLength(v.maxLength);
+        caja->SetLimite(v.maxLength);
     caja->SetUpperCase(v.upper);
     caja->SetAlignment(v.alineacion);
     caja->setText(Utf8(v.textoInicial));
@@ -484,9 +484,9 @@ TGrupoCampos::TCuadro TGrupoCampos::Cuadro(std::span<const TVistaCampo *const> f
         }
         for (int c = 0; c < n; ++c) {
             QWidget *celda = CrearCampo(v, c + 1, _grupo);
-            auto *caja = qobject_cast<QLineEdit *>(celda);
+            auto *caja = qobject_cast<TAlignEdit *>(celda);
             if (const int maximo = c < int(columnas.maxLength.size()) ? columnas.maxLength[c] : 0; caja && maximo > 0)
-                caja->setMaxLength(maximo);
+                caja->SetLimite(maximo);
             if (c == 0)
                 etiqueta->setBuddy(celda);
             celda->setAccessibleName(QStringLiteral("%1 %2").arg(etiqueta->text()).arg(c + 1));

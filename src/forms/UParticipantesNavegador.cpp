@@ -75,7 +75,7 @@ void TFMiembros::CrearNavegador()
     auto *etiqueta = new QLabel(QStringLiteral("Miembro"), barra);
     _meIndex = new TAlignEdit(barra);
     _meIndex->setObjectName(QStringLiteral("meIndex"));
-    _meIndex->setMaxLength(3);
+    _meIndex->SetLimite(3);
     _meIndex->SetAlignment(TAlignEdit::eaCenter);
     _meIndex->setFixedWidth(_meIndex->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
     etiqueta->setBuddy(_meIndex);

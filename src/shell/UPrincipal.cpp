@@ -262,6 +262,10 @@ void TFPrincipal::EnfocarPrimerCampo()
 
 void TFPrincipal::MostrarPagina(QAction *boton)
 {
+    // A page already on show stays as it is: hiding it to show it again would
+    // run the focused field's exit handler a second time (and its warning).
+    if (boton->isChecked() && formWorker && formWorker->Vista()->isVisible() && PaginaDe(boton) == formWorker)
+        return;
     boton->setChecked(true);
     if (boton == tbSolicitud)
         tbSolicitudClick();
@@ -269,6 +273,13 @@ void TFPrincipal::MostrarPagina(QAction *boton)
         tbSolicitanteClick();
     else
         tbMiembrosClick();
+}
+
+TPaginaCuestionario *TFPrincipal::PaginaDe(const QAction *boton) const
+{
+    if (boton == tbSolicitud)
+        return _ventanas.FSolicitud;
+    return boton == tbSolicitante ? _ventanas.FSolicitante : _ventanas.FMiembros;
 }
 
 void TFPrincipal::tbSolicitudClick()

@@ -107,6 +107,8 @@ private:
     void EncajarEnPantalla();
     void mnuSalirClick();
     std::array<TPaginaCuestionario *, 3> Paginas() const;
+    // The page of a page button.
+    TPaginaCuestionario *PaginaDe(const QAction *boton) const;
     // Edits not yet saved: a page's Modified flag, or one seen before an apply
     // cleared it (the members page applies itself whenever it is hidden).
     bool AlgunaPaginaModificada();

@@ -584,3 +584,31 @@ TEST_F(SolicitudTest, TheCheckTrimsTheBoxesAndTheModelTakesTheTrimmedTexts)
 }
 
 } // namespace
+
+namespace {
+
+// The length limits hold what the user types and pastes; what a file brings
+// is shown and kept whole, so no stored datum is cut without a word.
+TEST_F(SolicitudTest, LengthLimitsBindTheUserButNotTheStoredData)
+{
+    TDatosZOV zov = Ejemplo();
+    zov.Solicitud.Entidad.CIF = QStringLiteral("G876543231234");
+    zov.Solicitud.DireccionNotificacion.CPOSTAL = QStringLiteral("470011");
+    Cargar(zov);
+    EXPECT_EQ(Texto(QStringLiteral("txtCIF")), QStringLiteral("G876543231234"));
+    Pag().GetZOV();
+    EXPECT_EQ(Modelo().Entidad.CIF, QStringLiteral("G876543231234"));
+    EXPECT_EQ(Modelo().DireccionNotificacion.CPOSTAL, QStringLiteral("470011"));
+
+    Escribir(QStringLiteral("txtCPostal"), QStringLiteral("1234567"));
+    EXPECT_EQ(Texto(QStringLiteral("txtCPostal")), QStringLiteral("12345"));
+    Poner(QStringLiteral("txtCPostal"), QStringLiteral("12"));
+    Pegar(QStringLiteral("txtCPostal"), QStringLiteral("3456789"));
+    EXPECT_EQ(Texto(QStringLiteral("txtCPostal")), QStringLiteral("12345"));
+    // A paste into a box without a filter keeps to the limit as well.
+    Poner(QStringLiteral("txtR1Protocolo"), QString());
+    Pegar(QStringLiteral("txtR1Protocolo"), QStringLiteral("ABCDEFGHIJKLMNOP"));
+    EXPECT_EQ(Texto(QStringLiteral("txtR1Protocolo")), QStringLiteral("ABCDEFGHIJKL"));
+}
+
+} // namespace

@@ -489,10 +489,10 @@ TEST_F(ShellTest, AnInvalidTaxNumberBeingTypedWarnsThenStopsTheCheckWithTheRules
     QTRY_VERIFY(Campo(V().FSolicitante, "txtCIF")->hasFocus());
     Escribir(V().FSolicitante, "txtCIF", QStringLiteral("X1"));
     Click("tbCheck");
-    const QList<TScriptedPrompts::TShownMessage> cajas = _prompts.TakeMessages();
-    ASSERT_GE(cajas.size(), 2);
-    EXPECT_EQ(cajas.front(), Warning(QStringLiteral("El dato introducido no es un NIF o CIF válido.")));
-    EXPECT_EQ(cajas.back(), Warning(QStringLiteral("El CIF no tiene un formato correcto")));
+    // The check leaves the box as hiding the page would (one warning), then
+    // stops at the rule; the page on show is not hidden again.
+    EXPECT_EQ(_prompts.TakeMessages(), QList({Warning(QStringLiteral("El dato introducido no es un NIF o CIF válido.")),
+                                              Warning(QStringLiteral("El CIF no tiene un formato correcto"))}));
     EXPECT_TRUE(Tb("tbSolicitante")->isChecked());
     QTRY_VERIFY(Campo(V().FSolicitante, "txtCIF")->hasFocus());
 }
