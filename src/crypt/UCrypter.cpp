@@ -6,6 +6,7 @@
 #include <limits>
 #include <numeric>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -14,43 +15,16 @@ const char *const KBadKey = "La clave no permite construir las tablas de cifrado
 const char *const KBadRead = "El flujo de entrada ha entregado un número de bytes no válido.";
 const char *const KTooLarge = "Los datos son demasiado grandes para cifrarlos.";
 
-// Reads from a byte buffer the data layer already holds in memory.
-class TBufferReader final : public TCryptStream
+// Calls f(0), f(1), ... f(Count - 1), unrolled, so that values indexed by the
+// argument can live in registers.
+template <std::size_t Count, class F> inline void Unrolled(F &&f)
 {
-public:
-    explicit TBufferReader(const TIdBytes &src) : FSrc(src) {}
-
-    int64_t Read(uint8_t *buf, int64_t n) override
+    [&]<std::size_t... K>(std::index_sequence<K...>)
     {
-        const std::size_t count =
-            std::min<std::size_t>(static_cast<std::size_t>(std::max<int64_t>(n, 0)), FSrc.size() - FPos);
-        if (count > 0) {
-            std::memcpy(buf, FSrc.data() + FPos, count);
-        }
-        FPos += count;
-        return static_cast<int64_t>(count);
+        (f(K), ...);
     }
-
-    void Write(const uint8_t *, int64_t) override { throw std::logic_error("TBufferReader is read-only"); }
-
-private:
-    const TIdBytes &FSrc;
-    std::size_t FPos = 0;
-};
-
-// Appends everything written to a byte buffer.
-class TBufferWriter final : public TCryptStream
-{
-public:
-    explicit TBufferWriter(TIdBytes &dst) : FDst(dst) {}
-
-    int64_t Read(uint8_t *, int64_t) override { return 0; }
-
-    void Write(const uint8_t *buf, int64_t n) override { FDst.insert(FDst.end(), buf, buf + n); }
-
-private:
-    TIdBytes &FDst;
-};
+    (std::make_index_sequence<Count>{});
+}
 
 } // namespace
 
@@ -321,6 +295,30 @@ void THBox::DecryptUnit(const uint8_t *src, uint8_t *dst, std::size_t len) const
     dst[0] = M1[dst[0]][FKeyCS];
 }
 
+// Each pass of a unit is a chain of lookups in which every byte waits for the
+// one before it, so one unit at a time leaves the processor waiting on each
+// lookup. Units do not depend on each other: the chains of several units run
+// side by side and their lookups overlap. Byte for byte the result of
+// EncryptUnit on each unit.
+void THBox::EncryptBatch(uint8_t *units) const
+{
+    const std::array<uint8_t, N> *M = FMatrix->data();
+    constexpr std::size_t len = FileBlockSize;
+    std::array<uint8_t *, BatchUnits> u;
+    std::array<uint8_t, BatchUnits> chain;
+    Unrolled<BatchUnits>([&](std::size_t k) {
+        u[k] = units + k * len;
+        chain[k] = u[k][0] = M[u[k][0]][FKeyCS];
+    });
+    for (std::size_t j = 1; j < len; ++j) {
+        Unrolled<BatchUnits>([&](std::size_t k) { chain[k] = u[k][j] = M[u[k][j]][chain[k]]; });
+    }
+    Unrolled<BatchUnits>([&](std::size_t k) { chain[k] = u[k][len - 1] = M[chain[k]][FKeyCS ^ 0x55]; });
+    for (std::size_t j = len - 1; j-- > 0;) {
+        Unrolled<BatchUnits>([&](std::size_t k) { chain[k] = u[k][j] = M[u[k][j]][chain[k]]; });
+    }
+}
+
 void THBox::Encrypt(TIdBytes &Src, TIdBytes &Dst) const
 {
     if (Src.empty()) {
@@ -385,25 +383,49 @@ int32_t THBox::DecryptStream(TCryptStream &InStream, TCryptStream &OutStream, in
     return RunStream(InStream, OutStream, Size, &THBox::DecryptUnit);
 }
 
-TIdBytes THBox::RunBytes(const TIdBytes &Src, TUnitOp Op) const
+TIdBytes THBox::RunBytes(const TIdBytes &Src, TInPlaceOp Op) const
 {
     if (Src.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
         throw ECrypterError(KTooLarge);
     }
-    TIdBytes result;
-    result.reserve(Src.size());
-    TBufferReader in(Src);
-    TBufferWriter out(result);
-    RunStream(in, out, static_cast<int32_t>(Src.size()), Op);
+    TIdBytes result = Src;
+    (this->*Op)(result);
     return result;
+}
+
+// Units of FileBlockSize from the first byte, the last one holding the rest:
+// the cut of RunStream when every read delivers what it was asked for.
+void THBox::RunInPlace(std::span<uint8_t> Data, TUnitOp Op) const
+{
+    for (std::size_t pos = 0; pos < Data.size(); pos += FileBlockSize) {
+        const std::size_t len = std::min<std::size_t>(FileBlockSize, Data.size() - pos);
+        (this->*Op)(Data.data() + pos, Data.data() + pos, len);
+    }
 }
 
 TIdBytes THBox::EncryptBytes(const TIdBytes &Src) const
 {
-    return RunBytes(Src, &THBox::EncryptUnit);
+    return RunBytes(Src, &THBox::EncryptInPlace);
 }
 
 TIdBytes THBox::DecryptBytes(const TIdBytes &Src) const
 {
-    return RunBytes(Src, &THBox::DecryptUnit);
+    return RunBytes(Src, &THBox::DecryptInPlace);
+}
+
+void THBox::EncryptInPlace(std::span<uint8_t> Data) const
+{
+    constexpr std::size_t batch = BatchUnits * FileBlockSize;
+    std::size_t pos = 0;
+    for (; Data.size() - pos >= batch; pos += batch) {
+        EncryptBatch(Data.data() + pos);
+    }
+    RunInPlace(Data.subspan(pos), &THBox::EncryptUnit);
+}
+
+// Deciphering has no chain to wait on: every lookup of a step reads bytes the
+// step before left (see DecryptUnit), so the lookups of one unit overlap already.
+void THBox::DecryptInPlace(std::span<uint8_t> Data) const
+{
+    RunInPlace(Data, &THBox::DecryptUnit);
 }

@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -101,11 +102,15 @@ public:
     // The same with Decrypt.
     int32_t DecryptStream(TCryptStream &InStream, TCryptStream &OutStream, int32_t Size) const;
 
-    // Whole buffers, cut into units exactly as by the stream operations (they
-    // run EncryptStream / DecryptStream over the buffer). Throws ECrypterError
-    // for a buffer longer than a stream size can express (2^31 - 1 bytes).
+    // Whole buffers, cut into units exactly as by the stream operations over
+    // the buffer. Throws ECrypterError for a buffer longer than a stream size
+    // can express (2^31 - 1 bytes).
     TIdBytes EncryptBytes(const TIdBytes &Src) const;
     TIdBytes DecryptBytes(const TIdBytes &Src) const;
+    // The same in place, in a buffer the caller owns (no copy, no size limit):
+    // how the data files encipher the document.
+    void EncryptInPlace(std::span<uint8_t> Data) const;
+    void DecryptInPlace(std::span<uint8_t> Data) const;
 
     const TTable &Matrix() const { return *FMatrix; }
     const TTable &Matrix_1() const { return *FMatrix_1; }
@@ -115,6 +120,9 @@ public:
 
 private:
     using TUnitOp = void (THBox::*)(const uint8_t *, uint8_t *, std::size_t) const;
+    using TInPlaceOp = void (THBox::*)(std::span<uint8_t>) const;
+    // How many full units EncryptBatch enciphers side by side.
+    static constexpr std::size_t BatchUnits = 8;
 
     uint16_t ExpandKey(const TIdBytes &Key, uint16_t ByteKeySize, TIdBytes &EKey) const;
     static uint8_t FCheckSum(const TIdBytes &Src);
@@ -128,8 +136,12 @@ private:
     // One unit of len bytes from src to dst; src and dst may be the same buffer.
     void EncryptUnit(const uint8_t *src, uint8_t *dst, std::size_t len) const;
     void DecryptUnit(const uint8_t *src, uint8_t *dst, std::size_t len) const;
+    // BatchUnits full units, consecutive from units, each enciphered in place as
+    // by EncryptUnit.
+    void EncryptBatch(uint8_t *units) const;
     int32_t RunStream(TCryptStream &InStream, TCryptStream &OutStream, int32_t Size, TUnitOp Op) const;
-    TIdBytes RunBytes(const TIdBytes &Src, TUnitOp Op) const;
+    TIdBytes RunBytes(const TIdBytes &Src, TInPlaceOp Op) const;
+    void RunInPlace(std::span<uint8_t> Data, TUnitOp Op) const;
 
     TIdBytes FKey;
     uint8_t FKeyCS = 0;

@@ -440,7 +440,8 @@ TEST_F(THBoxSystemKey, OneChangedByteChangesItsWholeUnitOnly)
 
 TEST_F(THBoxSystemKey, StreamRoundTrip)
 {
-    for (std::size_t size : {0u, 1u, 1023u, 1024u, 1025u, 3000u}) {
+    // Also sizes over the eight units the in-place encipherment takes at once.
+    for (std::size_t size : {0u, 1u, 1023u, 1024u, 1025u, 3000u, 8192u, 9000u, 3u * 8192u + 1024u}) {
         SCOPED_TRACE(size);
         const TIdBytes plain = Filler(size, 7);
         TMemStream in(plain);
@@ -448,12 +449,17 @@ TEST_F(THBoxSystemKey, StreamRoundTrip)
         ASSERT_EQ(Box.EncryptStream(in, cipher, static_cast<int32_t>(size)), static_cast<int32_t>(size));
         EXPECT_EQ(cipher.Out, EncryptUnits(Box, plain, 1024));
         EXPECT_EQ(Box.EncryptBytes(plain), cipher.Out);
+        TIdBytes inPlace = plain;
+        Box.EncryptInPlace(inPlace);
+        EXPECT_EQ(inPlace, cipher.Out);
 
         TMemStream in2(cipher.Out);
         TMemStream back;
         ASSERT_EQ(Box.DecryptStream(in2, back, static_cast<int32_t>(size)), static_cast<int32_t>(size));
         EXPECT_EQ(back.Out, plain);
         EXPECT_EQ(Box.DecryptBytes(cipher.Out), plain);
+        Box.DecryptInPlace(inPlace);
+        EXPECT_EQ(inPlace, plain);
     }
 }
 
