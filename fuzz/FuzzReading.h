@@ -2,9 +2,9 @@
 #pragma once
 
 // What both fuzz targets check once a reader has loaded the bytes: the records
-// fill without anything but our own errors, and whatever they hold can be
-// saved again (the writer's document parses), so an imported file never blocks
-// the next save.
+// fill without anything but our own errors, whatever they hold can be saved
+// again (the writer's document parses), so an imported file never blocks the
+// next save, and the save's quick check agrees with a parse.
 
 #include "UDatos.h"
 
@@ -22,9 +22,11 @@ template <class Load> int FuzzRead(Load &&load)
         return 0; // a refused file: the user gets its message
     }
     datos.ParserZOVToXml();
+    const QByteArray xml = datos.SerializedXml();
     TXmlDocument again;
     try {
-        again.LoadFromBytes(datos.SerializedXml());
+        datos.Document().CheckSerialised(xml);
+        again.LoadFromBytes(xml);
     } catch (const ETextError &) {
         std::abort();
     }

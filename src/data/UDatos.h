@@ -114,8 +114,8 @@ public:
     TXmlDocument &Document() { return *_objXML; }
 
 private:
-    // Builds and serialises the document and checks that it parses again; the
-    // re-parse failure is reparseMessage wrapping the cause.
+    // Builds and serialises the document and checks that it would parse again;
+    // a failed check is reparseMessage wrapping the cause.
     QByteArray BuildCheckedXml(const QString &reparseMessage);
     // Runs load; on any failure the document becomes new and empty and 5001 is raised.
     template <class F> void LoadOrReset(F &&load);

@@ -17,11 +17,6 @@ const QString kNotADataFile = QStringLiteral("Error: 5001. No es un fichero de d
 // The working-key length every data file is enciphered with.
 constexpr uint16_t kKeySize = 32;
 
-QByteArray ToByteArray(const TIdBytes &bytes)
-{
-    return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
-}
-
 TIdBytes ToIdBytes(const QByteArray &bytes)
 {
     return TIdBytes(bytes.begin(), bytes.end());
@@ -36,14 +31,22 @@ std::unique_ptr<THBox> DataFileCipher(const QString &pass)
     return cipher;
 }
 
-QByteArray Encipher(const QByteArray &plain, const QString &pass)
+std::span<uint8_t> Span(QByteArray &bytes)
 {
-    return ToByteArray(DataFileCipher(pass)->EncryptBytes(ToIdBytes(plain)));
+    return {reinterpret_cast<uint8_t *>(bytes.data()), std::size_t(bytes.size())};
 }
 
-QByteArray Decipher(const QByteArray &enciphered, const QString &pass)
+// In place: a large document is held once, not copied for the cipher.
+QByteArray Encipher(QByteArray bytes, const QString &pass)
 {
-    return ToByteArray(DataFileCipher(pass)->DecryptBytes(ToIdBytes(enciphered)));
+    DataFileCipher(pass)->EncryptInPlace(Span(bytes));
+    return bytes;
+}
+
+QByteArray Decipher(QByteArray bytes, const QString &pass)
+{
+    DataFileCipher(pass)->DecryptInPlace(Span(bytes));
+    return bytes;
 }
 
 // The plain form: a file that cannot be created reports the file system's own
@@ -59,10 +62,10 @@ void SavePlain(const QString &fileName, const QByteArray &xml)
     }
 }
 
-void SaveEnciphered(const QString &fileName, const QByteArray &xml, const QString &pass)
+void SaveEnciphered(const QString &fileName, QByteArray xml, const QString &pass)
 {
     try {
-        SaveBytes(fileName, Encipher(xml, pass), AccessFor(fileName, true));
+        SaveBytes(fileName, Encipher(std::move(xml), pass), AccessFor(fileName, true));
     } catch (const std::exception &e) {
         throw EZOVError(kEncipherFailed, e);
     }
@@ -93,10 +96,8 @@ QByteArray TDatosRegistroZOV::BuildCheckedXml(const QString &reparseMessage)
     ParserZOVToXml();
     try {
         QByteArray xml = SerializedXml();
-        // What is written must read back: a scratch document proves it parses.
-        TXmlDocument scratch;
-        scratch.LoadFromBytes(xml);
-        scratch.Clear();
+        // What is written must read back; the check costs a fraction of a parse.
+        _objXML->CheckSerialised(xml);
         return xml;
     } catch (const std::exception &e) {
         throw EZOVError(reparseMessage, e);
@@ -105,12 +106,12 @@ QByteArray TDatosRegistroZOV::BuildCheckedXml(const QString &reparseMessage)
 
 bool TDatosRegistroZOV::SaveToFile(const QString &argFile, const QString &argPass)
 {
-    const QByteArray xml = BuildCheckedXml(kReparseFailed);
+    QByteArray xml = BuildCheckedXml(kReparseFailed);
     if (argPass.isEmpty()) {
         SavePlain(argFile, xml);
         return false;
     }
-    SaveEnciphered(argFile, xml, argPass);
+    SaveEnciphered(argFile, std::move(xml), argPass);
     return true;
 }
 

@@ -78,13 +78,19 @@ void ReadRecord(TXmlNode node, R &record, const Field<R, V> (&fields)[N])
         ReadFields(node, record, fields);
 }
 
-// Fills list from the child nodes of container, by position whatever their names.
+// Sizes list to the child nodes of container (of every kind, whatever their
+// names) and reads each child into its entry, in order.
+template <class T, class ReadOne> void ReadEach(TXmlNode container, QList<T> &list, qsizetype base, ReadOne &&read)
+{
+    list.resize(base + container.ChildCount());
+    qsizetype i = base;
+    for (TXmlNode child = container.FirstChild(); child; child = child.NextSibling())
+        read(child, list[i++]);
+}
+
 void ReadRepresentantes(TXmlNode container, QList<TRepresentante> &list)
 {
-    const int count = container.ChildCount();
-    list.resize(count);
-    for (int i = 0; i < count; ++i)
-        TDatosRegistroZOV::ParseXmlToRepresentante(container.Child(i), list[i]);
+    ReadEach(container, list, 0, TDatosRegistroZOV::ParseXmlToRepresentante);
 }
 
 // A container the document must hold: a missing one reads as present and empty.
@@ -332,22 +338,15 @@ void TDatosRegistroZOV::ParserXmlToMiembros(bool argAdd)
     if (!node)
         throw EZOVError(QStringLiteral("Error: 5405 Estructura de datos de los miembros."));
     MsgBar(QStringLiteral("Cargando datos de los miembros..."));
-    const int base = argAdd ? int(ZOV.Miembros.size()) : 0;
-    const int count = node.ChildCount();
-    ZOV.Miembros.resize(base + count);
-    for (int i = 0; i < count; ++i) {
-        MsgBar(QStringLiteral("Cargando datos del miembro (%1)...").arg(i));
-        const TXmlNode item = node.Child(i);
-        TDatosMiembro &m = ZOV.Miembros[base + i];
+    const qsizetype base = argAdd ? ZOV.Miembros.size() : 0;
+    int i = 0;
+    ReadEach(node, ZOV.Miembros, base, [&i](TXmlNode item, TDatosMiembro &m) {
+        MsgBar(QStringLiteral("Cargando datos del miembro (%1)...").arg(i++));
         ParseXmlToEntidad(item.FindNode("Entidad"), m.Miembro);
         ParseXmlToDireccion(item.FindNode("Domicilio"), m.Direccion);
         ParseXmlToNaturalezaJuridica(item.FindNode("FormaJuridica"), m.FormaJuridica);
-        const TXmlNode actividades = Required(item, "Actividades");
-        const int products = actividades.ChildCount();
-        m.ProductosLineas.resize(products);
-        for (int j = 0; j < products; ++j)
-            ParseXmlToProductosLineas(actividades.Child(j), m.ProductosLineas[j]);
+        ReadEach(Required(item, "Actividades"), m.ProductosLineas, 0, ParseXmlToProductosLineas);
         ParseXmlToDesglosePersonal(item.FindNode("Personal"), m.Personal);
         ParseXmlToObservaciones(item.FindNode("Observaciones"), m.Observaciones);
-    }
+    });
 }

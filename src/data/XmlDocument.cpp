@@ -8,7 +8,10 @@
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
 
+#include <algorithm>
+#include <array>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -42,13 +45,27 @@ void InitLibxml()
     });
 }
 
+// A new document whose element names are interned in its own dictionary, as
+// the parser does: a document is thousands of elements of a few dozen names.
 xmlDocPtr NewDocument()
 {
     InitLibxml();
     xmlDocPtr doc = xmlNewDoc(Utf8("1.0"));
     if (!doc)
         throw std::bad_alloc();
+    doc->dict = xmlDictCreate();
+    if (!doc->dict) {
+        xmlFreeDoc(doc);
+        throw std::bad_alloc();
+    }
     return doc;
+}
+
+// The serialiser's output callback: appends to a QByteArray.
+int AppendBytes(void *bytes, const char *buffer, int len)
+{
+    static_cast<QByteArray *>(bytes)->append(buffer, len);
+    return len;
 }
 
 bool IsBlankText(xmlNodePtr node)
@@ -79,6 +96,64 @@ QString ParserMessage(xmlParserCtxtPtr ctxt)
     if (!error || !error->message)
         return QStringLiteral("El documento XML no es válido.");
     return QStringLiteral("Línea %1: %2").arg(error->line).arg(FromUtf8(Utf8(error->message)).trimmed());
+}
+
+// The characters of XML 1.0 (production Char).
+bool IsXmlChar(uint32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// Encodings in which every ASCII character is its own single byte and no other
+// character uses a byte below 0x80: markup, controls and references then read
+// the same in the bytes as in the text.
+bool IsAsciiSuperset(const QByteArray &encoding)
+{
+    const QByteArray e = encoding.toUpper();
+    return e.startsWith("ISO-8859-") || e.startsWith("WINDOWS-125") || e == "US-ASCII" || e == "UTF-8";
+}
+
+// The bytes at which a character XML forbids may begin in the serialiser's
+// output: a control, the "&" of a reference, the first byte of UTF-8 U+FFFE/FFFF.
+constexpr std::array<bool, 256> kBytesToCheck = [] {
+    std::array<bool, 256> check{};
+    for (int b = 0; b < 0x20; ++b)
+        check[b] = b != 0x9 && b != 0xA && b != 0xD;
+    check['&'] = check[0xEF] = true;
+    return check;
+}();
+
+// The value of the character reference that starts at data[i] ("&#...;" or
+// "&#x...;"), or nothing when none starts there. The serialiser wrote its
+// digits, at most seven, so the value cannot overflow.
+std::optional<uint32_t> CharacterReference(const char *data, qsizetype size, qsizetype i)
+{
+    if (i + 2 >= size || data[i + 1] != '#')
+        return std::nullopt;
+    const bool hex = data[i + 2] == 'x';
+    uint32_t value = 0;
+    for (qsizetype j = i + (hex ? 3 : 2); j < size && data[j] != ';' && j < i + 12; ++j) {
+        const char d = data[j];
+        value = value * (hex ? 16 : 10) + uint32_t(d <= '9' ? d - '0' : (d | 0x20) - 'a' + 10);
+    }
+    return value;
+}
+
+// The character of the UTF-8 sequence at data[i] when it is U+FFFE or U+FFFF.
+std::optional<uint32_t> Utf8NonCharacter(const char *data, qsizetype size, qsizetype i)
+{
+    if (i + 2 >= size || uchar(data[i + 1]) != 0xBF || (uchar(data[i + 2]) & 0xFE) != 0xBE)
+        return std::nullopt;
+    return 0xFFFE | (uchar(data[i + 2]) & 1);
+}
+
+[[noreturn]] void ThrowForbiddenCharacter(const QByteArray &bytes, qsizetype at, uint32_t c)
+{
+    const qsizetype line = std::count(bytes.cbegin(), bytes.cbegin() + at, '\n') + 1;
+    const QString code = QString::number(c, 16).toUpper().rightJustified(4, u'0');
+    throw EXMLDocError(
+        QStringLiteral("Línea %1: el carácter U+%2 no está permitido en un documento XML.").arg(line).arg(code));
 }
 
 struct FreeParserCtxt
@@ -115,12 +190,14 @@ int TXmlNode::ChildCount() const
     return count;
 }
 
-TXmlNode TXmlNode::Child(int index) const
+TXmlNode TXmlNode::FirstChild() const
 {
-    xmlNodePtr child = _node ? _node->children : nullptr;
-    for (; child && index > 0; --index)
-        child = child->next;
-    return TXmlNode(child);
+    return TXmlNode(_node ? _node->children : nullptr);
+}
+
+TXmlNode TXmlNode::NextSibling() const
+{
+    return TXmlNode(_node ? _node->next : nullptr);
 }
 
 TXmlNode TXmlNode::AddChild(const char *name) const
@@ -182,17 +259,43 @@ void TXmlDocument::LoadFromBytes(const QByteArray &bytes)
     _doc = std::move(parsed);
 }
 
+// Straight into the QByteArray: the bytes are not copied out of a libxml2 buffer.
 QByteArray TXmlDocument::SaveToBytes() const
 {
-    xmlChar *memory = nullptr;
-    int size = 0;
+    QByteArray bytes;
     const char *encoding = _doc->encoding ? reinterpret_cast<const char *>(_doc->encoding) : "UTF-8";
-    xmlDocDumpFormatMemoryEnc(_doc.get(), &memory, &size, encoding, 1);
-    if (!memory)
+    xmlSaveCtxtPtr save = xmlSaveToIO(AppendBytes, nullptr, &bytes, encoding, XML_SAVE_FORMAT);
+    const bool written = save && xmlSaveDoc(save, _doc.get()) >= 0;
+    if (!save || xmlSaveClose(save) < 0 || !written)
         throw EXMLDocError(QStringLiteral("No se pudo serializar el documento XML."));
-    QByteArray bytes(reinterpret_cast<const char *>(memory), size);
-    xmlFree(memory);
     return bytes;
+}
+
+void TXmlDocument::CheckSerialised(const QByteArray &bytes) const
+{
+    if (!xmlDocGetRootElement(_doc.get()))
+        throw EXMLDocError(QStringLiteral("El documento XML no tiene elemento raíz."));
+    const QByteArray encoding = _doc->encoding ? QByteArray(reinterpret_cast<const char *>(_doc->encoding)) : "UTF-8";
+    if (!IsAsciiSuperset(encoding)) {
+        TXmlDocument scratch;
+        scratch.LoadFromBytes(bytes);
+        return;
+    }
+    const bool utf8 = encoding.compare("UTF-8", Qt::CaseInsensitive) == 0;
+    const char *data = bytes.constData();
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto b = uchar(data[i]);
+        if (!kBytesToCheck[b])
+            continue;
+        std::optional<uint32_t> c = b;
+        if (b == '&')
+            c = CharacterReference(data, size, i);
+        else if (b == 0xEF)
+            c = utf8 ? Utf8NonCharacter(data, size, i) : std::nullopt;
+        if (c && !IsXmlChar(*c))
+            ThrowForbiddenCharacter(bytes, i, *c);
+    }
 }
 
 void TXmlDocument::Clear()

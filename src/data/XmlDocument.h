@@ -27,9 +27,12 @@ public:
 
     // The first child element of that name (case-sensitive), or a null node.
     TXmlNode FindNode(const char *name) const;
-    // Child nodes of every kind (elements, comments, processing instructions).
+    // Child nodes of every kind (elements, comments, processing instructions),
+    // visited in order: FirstChild, then NextSibling until a null node. There is
+    // no look-up by position: reading repeated elements one by one stays linear.
     int ChildCount() const;
-    TXmlNode Child(int index) const;
+    TXmlNode FirstChild() const;
+    TXmlNode NextSibling() const;
 
     // Appends a new, empty child element and returns it.
     TXmlNode AddChild(const char *name) const;
@@ -61,6 +64,14 @@ public:
     // Serialises with the declaration, indented, in the declared encoding;
     // characters the encoding lacks become character references.
     QByteArray SaveToBytes() const;
+    // Throws EXMLDocError ("Línea N: ...") when the bytes SaveToBytes gave for
+    // this document would not parse again. The serialiser writes any tree with a
+    // root as well-formed markup; what it passes through unchecked are the
+    // characters XML 1.0 does not allow (most controls raw, U+FFFE and U+FFFF
+    // raw or as references). Those are checked in one pass over the bytes, for
+    // a fraction of the cost of a parse; an encoding that is not a superset of
+    // ASCII falls back to parsing.
+    void CheckSerialised(const QByteArray &bytes) const;
 
     // Removes all content: the root element and the declaration's encoding.
     void Clear();

@@ -54,7 +54,48 @@ TDatosMiembro Member(Texts &t, const QString &naturaleza, int products)
     return m;
 }
 
+// Member `i` of a large application, as a user would type it.
+TDatosMiembro LargeMember(int i)
+{
+    static const char16_t *const naturalezas[] = {u"Pequeña Empresa", u"Mediana Empresa", u"Gran Empresa", u"Otros"};
+    static const char16_t *const codigos[] = {u"47012", u"28013", u"08001", u"35001", u"41004", u"48009"};
+    const QString n = QString::number(i);
+    TDatosMiembro m;
+    m.Miembro = TEntidad{QStringLiteral("INGENIERÍA Y SERVICIOS AÑIL %1, S.L.").arg(n),
+                         QStringLiteral("B%1").arg(10000000 + i)};
+    m.Direccion = TDireccion{QStringLiteral("POLÍGONO INDUSTRIAL SAN CRISTÓBAL, NAVE %1").arg(n),
+                             QStringLiteral("VALLADOLID"),
+                             QString::fromUtf16(codigos[i % 6]),
+                             QString(),
+                             QStringLiteral("ESPAÑA"),
+                             QStringLiteral("983%1").arg(100000 + i),
+                             i % 3 ? QString() : QStringLiteral("983%1").arg(200000 + i),
+                             QStringLiteral("info%1@empresa-%1.es").arg(n),
+                             QString()};
+    m.FormaJuridica = TNaturalezaJuridica{QStringLiteral("SOCIEDAD LIMITADA"), false, i % 4 < 2,
+                                          QString::fromUtf16(naturalezas[i % 4]), i % 2 == 0};
+    for (int p = 0; p < 3; ++p)
+        m.ProductosLineas.append(TProductosLineas{
+            QStringLiteral("MANTENIMIENTO DE INSTALACIONES, LÍNEA %1").arg(p + 1), QStringLiteral("N_%1").arg(281 + p),
+            Currency::FromRaw(int64_t(i) * 12345 + p * 5000), Currency::FromRaw(int64_t(i % 97) * 1500)});
+    m.Personal = TDesglosePersonal{i % 7 + 1, i % 50 + 10, i % 9, i % 4};
+    if (i % 4 == 0)
+        m.Observaciones =
+            QStringLiteral("Socio fundador nº %1.\nParticipa en el grupo de trabajo de reutilización.").arg(n);
+    return m;
+}
+
 } // namespace
+
+TDatosZOV LargeApplication(int members)
+{
+    TDatosZOV zov = FullApplication();
+    zov.Miembros.clear();
+    zov.Miembros.reserve(members);
+    for (int i = 0; i < members; ++i)
+        zov.Miembros.append(LargeMember(i));
+    return zov;
+}
 
 TDatosZOV FullApplication()
 {
@@ -77,9 +118,15 @@ TDatosZOV FullApplication()
     a.Entidad = TEntidad{t.Next(), t.Next()};
     a.DireccionSocial = Address(t, QStringLiteral("35001"));
     a.DireccionFiscal = Address(t, QStringLiteral("07002"));
-    a.ActividadPrincipal = TActividad{t.Next(),     t.Next(),     QStringLiteral("15/03/2001"),
-                                      t.NextCurr(), t.NextCurr(), QStringLiteral("Comunidad Autónoma"),
-                                      QStringLiteral("CASTILLA Y LEÓN"), QStringLiteral("León"), 2025};
+    a.ActividadPrincipal = TActividad{t.Next(),
+                                      t.Next(),
+                                      QStringLiteral("15/03/2001"),
+                                      t.NextCurr(),
+                                      t.NextCurr(),
+                                      QStringLiteral("Comunidad Autónoma"),
+                                      QStringLiteral("CASTILLA Y LEÓN"),
+                                      QStringLiteral("León"),
+                                      2025};
     a.FormaJuridica = TNaturalezaJuridica{QStringLiteral("SOCIEDAD ANÓNIMA"), true, false, t.Next(), true};
     a.PersonaContacto = Person(t);
     a.PersonaContacto2 = Person(t);
@@ -88,8 +135,8 @@ TDatosZOV FullApplication()
     a.DesglosePersonalAnual = TDPersonalAnios{Staff(t), Staff(t), Staff(t), Staff(t)};
     a.ComposicionSocios = TComposicionSocios{t.NextCurr(), t.NextCurr(), t.NextCurr()};
     a.DesgloseGastos = TDGastosAnios{Expenses(t), Expenses(t), Expenses(t), Expenses(t)};
-    a.MasaCritica = TMasaCritica{t.NextCurr(), t.Next(), t.NextCurr(), t.Next(), t.NextCurr(),
-                                 t.Next(),     t.NextCurr(), t.Next(), t.NextCurr()};
+    a.MasaCritica = TMasaCritica{t.NextCurr(), t.Next(),     t.NextCurr(), t.Next(),    t.NextCurr(),
+                                 t.Next(),     t.NextCurr(), t.Next(),     t.NextCurr()};
 
     zov.Miembros.append(Member(t, QStringLiteral("Gran Empresa"), 3));
     zov.Miembros.append(Member(t, QStringLiteral("Pequeña Empresa"), 0));

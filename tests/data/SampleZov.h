@@ -10,6 +10,11 @@
 // members, the second without products. Spanish text throughout.
 TDatosZOV FullApplication();
 
+// A large application: FullApplication's first two parts and `members`
+// members of realistic size (about 1.5 KB of document each: accented text, three
+// products, a note every few members), every one distinct. Deterministic.
+TDatosZOV LargeApplication(int members);
+
 // What the reader gives back for a document written from the records: the
 // fields the document does not carry, or that the reader derives, adjusted.
 TDatosZOV AsReadBack(TDatosZOV zov);

@@ -94,6 +94,23 @@ TEST_P(Containers, SaveThenReadGivesTheRecordsBack)
     EXPECT_FALSE(QFile::exists(file + QStringLiteral(".err")));
 }
 
+TEST_P(Containers, TenThousandMembersGoAndComeBack)
+{
+    TDatosRegistroZOV writer;
+    writer.ZOV = LargeApplication(10000);
+    const QString file = Path(QStringLiteral("grande"));
+    C().Save(writer, file);
+
+    const TDatosZOV read = C().Load(file);
+    const TDatosZOV expected = AsReadBack(writer.ZOV);
+    EXPECT_EQ(read.Solicitud, expected.Solicitud);
+    EXPECT_EQ(read.Solicitante, expected.Solicitante);
+    ASSERT_EQ(read.Miembros.size(), 10000);
+    // Member by member, so that a difference names its member.
+    for (qsizetype i = 0; i < read.Miembros.size(); ++i)
+        ASSERT_EQ(read.Miembros[i], expected.Miembros[i]) << "miembro " << i;
+}
+
 TEST_P(Containers, ASaveReplacesALongerFileAndTwoSavesAreIdentical)
 {
     TDatosRegistroZOV datos;

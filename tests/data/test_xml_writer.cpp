@@ -14,9 +14,18 @@ namespace {
 QStringList ChildNames(TXmlNode node)
 {
     QStringList names;
-    for (int i = 0; i < node.ChildCount(); ++i)
-        names << node.Child(i).Name();
+    for (TXmlNode child = node.FirstChild(); child; child = child.NextSibling())
+        names << child.Name();
     return names;
+}
+
+// The child node at index (counted from 0), or a null node.
+TXmlNode Child(TXmlNode node, int index)
+{
+    TXmlNode child = node.FirstChild();
+    for (; child && index > 0; --index)
+        child = child.NextSibling();
+    return child;
 }
 
 TXmlNode Path(const TXmlDocument &doc, std::initializer_list<const char *> names)
@@ -53,12 +62,12 @@ TEST(XmlWriter, ContainersAndOrderOfTheParts)
                            "Autorizaciones", "Comunicaciones"}));
     EXPECT_EQ(ChildNames(Path(doc, {"Solicitante", "FormaJuridica"})),
               QStringList({"Descriptor", "AnimoDeLucro", "PYME"}));
-    const TXmlNode member = Path(doc, {"Miembros"}).Child(0);
+    const TXmlNode member = Child(Path(doc, {"Miembros"}), 0);
     EXPECT_EQ(ChildNames(member.FindNode("FormaJuridica")),
               QStringList({"Descriptor", "PYME", "Proveedor", "Naturaleza"}));
     EXPECT_EQ(ChildNames(member.FindNode("Actividades")), QStringList({"Actividad", "Actividad", "Actividad"}));
-    EXPECT_EQ(Path(doc, {"Miembros"}).Child(1).FindNode("Actividades").ChildCount(), 0);
-    EXPECT_EQ(ChildNames(Path(doc, {"Solicitud", "Representantes"}).Child(0)),
+    EXPECT_EQ(Child(Path(doc, {"Miembros"}), 1).FindNode("Actividades").ChildCount(), 0);
+    EXPECT_EQ(ChildNames(Child(Path(doc, {"Solicitud", "Representantes"}), 0)),
               QStringList({"Nombre", "NIF", "Cargo", "FechaApoderamiento", "Protocolo"}));
     EXPECT_EQ(ChildNames(Path(doc, {"Solicitante", "Domicilio", "Social"})).last(), QStringLiteral("Web"));
     EXPECT_EQ(ChildNames(Path(doc, {"Solicitante", "Domicilio", "Fiscal"})).last(), QStringLiteral("eMail"));
@@ -97,11 +106,11 @@ TEST(XmlWriter, FieldsTheDocumentDoesNotCarryAreLeftOut)
     datos.ZOV = FullApplication();
     datos.ParserZOVToXml();
     const TXmlDocument &doc = datos.Document();
-    const TXmlNode representante = Path(doc, {"Solicitud", "Representantes"}).Child(0);
+    const TXmlNode representante = Child(Path(doc, {"Solicitud", "Representantes"}), 0);
     EXPECT_TRUE(representante.FindNode("Telefono").IsNull());
     EXPECT_TRUE(Path(doc, {"Solicitud", "Domicilio", "Web"}).IsNull());
     EXPECT_TRUE(Path(doc, {"Solicitante", "FormaJuridica", "Naturaleza"}).IsNull());
-    EXPECT_TRUE(Path(doc, {"Miembros"}).Child(0).FindNode("FormaJuridica").FindNode("AnimoDeLucro").IsNull());
+    EXPECT_TRUE(Child(Path(doc, {"Miembros"}), 0).FindNode("FormaJuridica").FindNode("AnimoDeLucro").IsNull());
     EXPECT_EQ(Path(doc, {"Solicitante", "Patrimonio", "Privada"}).Text(), QStringLiteral("3"));
 }
 
