@@ -26,6 +26,8 @@
 namespace {
 
 constexpr int kMsgMilisegundos = 5000;
+// The shortest time between two repaints of the status bar.
+constexpr qint64 kRepintadoMs = 200;
 const QSize kTamanoPreferido(1240, 780);
 // Room for the frame a window manager draws (title bar and borders), until the
 // real one is known: generous, so that the whole window shows from the start.
@@ -128,8 +130,13 @@ void TFPrincipal::MostrarMensaje(const QString &text)
 {
     tmMsg->stop();
     _mensaje->setText(text);
-    // At once: a long step may follow before the event loop runs again.
-    _mensaje->repaint();
+    // At once: a long step may follow before the event loop runs again. Not
+    // more often than a reader can follow: the text of every message is set, and
+    // the event loop paints the last one when the step is over.
+    if (!_repintado.isValid() || _repintado.hasExpired(kRepintadoMs)) {
+        _mensaje->repaint();
+        _repintado.start();
+    }
     tmMsg->start();
 }
 

@@ -8,6 +8,7 @@
 // drives both). Every command runs inside the prompt service's guard: an error
 // of the data layer stops the command and shows its message; the program goes on.
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMainWindow>
 #include <QMargins>
@@ -78,7 +79,8 @@ public:
     QWidget *PanelPaginas() const { return pnlMain; }
 
     // The status bar, where MsgBar writes: the text stays 5 seconds, then
-    // "Listo." takes its place.
+    // "Listo." takes its place. The bar repaints at once, but at most five
+    // times a second: a long read writes a message per member.
     void MostrarMensaje(const QString &text);
     void tmMsgTimer();
 
@@ -203,4 +205,5 @@ private:
     QLabel *Image2 = nullptr;
     QLabel *_mensaje = nullptr;
     QTimer *tmMsg = nullptr;
+    QElapsedTimer _repintado;
 };

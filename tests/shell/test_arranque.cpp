@@ -8,6 +8,7 @@
 #include "UPrincipal.h"
 #include "UTipoSolicitud.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -28,6 +29,22 @@ struct TBotonEsperado
     const char *nombre;
     const char *tooltip;
     bool alArrancar;
+};
+
+// The text of a label each time it is painted.
+struct TTextosPintados : QObject
+{
+    explicit TTextosPintados(QLabel *label) : _label(label) { label->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == _label && event->type() == QEvent::Paint)
+            textos << _label->text();
+        return false;
+    }
+    QStringList textos;
+
+private:
+    QLabel *_label;
 };
 
 // The toolbar left to right, and which buttons a new user finds enabled.
@@ -143,6 +160,30 @@ TEST_F(ShellTest, StatusMessagesStayUntilTheTimerPutsReadyInTheirPlace)
     EXPECT_EQ(mensaje->text(), QStringLiteral("Listo."));
     EXPECT_FALSE(timer->isActive());
     TakeStatus();
+}
+
+TEST_F(ShellTest, AFloodOfStatusMessagesRepaintsTheBarAFewTimesASecondAndEndsOnTheLast)
+{
+    auto *mensaje = Principal().findChild<QLabel *>(QStringLiteral("lblMensaje"));
+    TTextosPintados pintados(mensaje);
+    const int cuantos = 3000;
+    QElapsedTimer reloj;
+    reloj.start();
+    for (int i = 0; i < cuantos; ++i)
+        MsgBar(QStringLiteral("Cargando datos del miembro (%1)...").arg(i));
+    const qint64 ms = reloj.elapsed();
+    const QString ultimo = QStringLiteral("Cargando datos del miembro (%1)...").arg(cuantos - 1);
+
+    // One repaint at once, then at most one every 200 ms.
+    EXPECT_LE(pintados.textos.size(), 2 + ms / 200) << ms << " ms";
+    EXPECT_EQ(mensaje->text(), ultimo);
+    // Every message reached the bar, in order.
+    const QStringList escritos = TakeStatus();
+    ASSERT_EQ(escritos.size(), cuantos);
+    EXPECT_EQ(escritos.first(), QStringLiteral("Cargando datos del miembro (0)..."));
+    EXPECT_EQ(escritos.last(), ultimo);
+    // Once the program is idle again, the bar shows the last one.
+    QTRY_COMPARE(pintados.textos.value(pintados.textos.size() - 1), ultimo);
 }
 
 TEST_F(ShellTest, StartUpCreatesTheRequestTypeDialogButNoCommandShowsIt)
