@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: EUPL-1.2
 #include "Cp1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -56,6 +57,10 @@ QString FromBytes(const QByteArray &bytes)
 
 QString Restrict(const QString &text)
 {
+    // Most texts hold nothing to replace: they are given back as they are,
+    // without a copy.
+    if (std::all_of(text.cbegin(), text.cend(), Has))
+        return text;
     QString result;
     result.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
