@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: EUPL-1.2
 # Set-up of TELVO on Debian 12: installs the missing packages, builds, then
-#   tools/telvo.sh ejecutar   starts the program
-#   tools/telvo.sh pruebas    runs the whole test suite through ctest
+#   tools/telvo.sh ejecutar      starts the program
+#   tools/telvo.sh pruebas       runs the whole test suite through ctest, then
+#                                again under AddressSanitizer and
+#                                UndefinedBehaviorSanitizer in a build of its own
+#   tools/telvo.sh rendimiento   builds and runs the benchmarks
 set -euo pipefail
 
 mode="${1:-}"
 case "$mode" in
-  ejecutar|pruebas) ;;
-  *) echo "Uso: $0 ejecutar|pruebas" >&2; exit 2 ;;
+  ejecutar|pruebas|rendimiento) ;;
+  *) echo "Uso: $0 ejecutar|pruebas|rendimiento" >&2; exit 2 ;;
 esac
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -31,10 +34,42 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${TELVO_CMAKE_ARGS:-}
-cmake --build "$build" --parallel "$(nproc)"
+# configure_and_build DIR [CMAKE OPTION...]
+configure_and_build() {
+  local dir="$1"
+  shift
+  # shellcheck disable=SC2086 # TELVO_CMAKE_ARGS holds several options
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${TELVO_CMAKE_ARGS:-} "$@"
+  cmake --build "$dir" --parallel "$(nproc)"
+}
 
-if [[ $mode == ejecutar ]]; then
-  exec "$build/app/telvo"
-fi
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600
+run_suite() {
+  ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)" --timeout 600
+}
+
+case "$mode" in
+  ejecutar)
+    configure_and_build "$build"
+    exec "$build/app/telvo"
+    ;;
+  pruebas)
+    configure_and_build "$build"
+    run_suite "$build"
+    # The same suite under the sanitizers: any report ends the test that made
+    # it with an error. Leaks inside system libraries are suppressed (see the
+    # file); the program's own are not.
+    configure_and_build "$build-san" -DTELVO_SANITIZE=ON -DTELVO_BENCH=OFF
+    ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=1" \
+    LSAN_OPTIONS="suppressions=$root/tools/lsan-suppressions.txt:print_suppressions=0" \
+    UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+      run_suite "$build-san"
+    ;;
+  rendimiento)
+    configure_and_build "$build-bench" -DTELVO_BENCH=ON -DTELVO_SANITIZE=OFF
+    for bench in "$build-bench"/bench/bench_*; do
+      [[ -x $bench ]] || continue
+      echo "== $(basename "$bench")"
+      "$bench" --benchmark_repetitions="${TELVO_BENCH_REPETITIONS:-3}" --benchmark_report_aggregates_only=true
+    done
+    ;;
+esac
