@@ -28,6 +28,8 @@ struct TProgram
     TScriptedPrompts prompts;
     TVentanasPrograma windows;
     QTemporaryDir folder;
+    // An import has left an application that was not saved.
+    bool pending = false;
 };
 
 // The windows as start-up creates them, with a data folder of their own.
@@ -61,12 +63,19 @@ QString WrittenApplication(int members, const QString &extension, const QString 
     return file;
 }
 
-void Click(const char *button, const QString &file)
+// Clicks the button and picks the file. An import that replaces an imported
+// application not saved since first asks whether to save it: "No".
+void Click(const char *button, const QString &file, bool replaces)
 {
-    Program().prompts.AnswerFile(file);
-    Program().windows.FPrincipal->findChild<QToolButton *>(QString::fromLatin1(button))->click();
+    TProgram &program = Program();
+    const bool asks = replaces && program.pending;
+    if (asks)
+        program.prompts.AnswerMessage(TMsgResult::No);
+    program.prompts.AnswerFile(file);
+    program.windows.FPrincipal->findChild<QToolButton *>(QString::fromLatin1(button))->click();
     QApplication::processEvents();
-    if (!Program().prompts.AllAnswersUsed() || !Program().prompts.TakeMessages().isEmpty())
+    program.pending = true;
+    if (!program.prompts.AllAnswersUsed() || program.prompts.TakeMessages().size() != (asks ? 1 : 0))
         std::abort();
 }
 
@@ -74,7 +83,7 @@ void BM_ImportXml(benchmark::State &state)
 {
     const QString file = WrittenApplication(int(state.range(0)), QStringLiteral(".xml"), QString());
     for (auto _ : state)
-        Click("tbImportXML", file);
+        Click("tbImportXML", file, true);
 }
 BENCHMARK(BM_ImportXml)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -84,9 +93,9 @@ void BM_ImportMembers(benchmark::State &state)
     const QString twoMembers = WrittenApplication(2, QStringLiteral(".xml"), QString());
     for (auto _ : state) {
         state.PauseTiming();
-        Click("tbImportXML", twoMembers);
+        Click("tbImportXML", twoMembers, true);
         state.ResumeTiming();
-        Click("tbMemberImport", file);
+        Click("tbMemberImport", file, false);
     }
 }
 BENCHMARK(BM_ImportMembers)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -34,13 +34,17 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# configure_and_build DIR [CMAKE OPTION...]
-configure_and_build() {
+# configure DIR [CMAKE OPTION...]; build DIR [--target NAME]
+configure() {
   local dir="$1"
   shift
   # shellcheck disable=SC2086 # TELVO_CMAKE_ARGS holds several options
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${TELVO_CMAKE_ARGS:-} "$@"
-  cmake --build "$dir" --parallel "$(nproc)"
+}
+build() {
+  local dir="$1"
+  shift
+  cmake --build "$dir" --parallel "$(nproc)" "$@"
 }
 
 run_suite() {
@@ -49,27 +53,34 @@ run_suite() {
 
 case "$mode" in
   ejecutar)
-    configure_and_build "$build"
+    configure "$build"
+    build "$build"
     exec "$build/app/telvo"
     ;;
   pruebas)
-    configure_and_build "$build"
+    configure "$build"
+    build "$build"
     run_suite "$build"
     # The same suite under the sanitizers: any report ends the test that made
     # it with an error. Leaks inside system libraries are suppressed (see the
     # file); the program's own are not.
-    configure_and_build "$build-san" -DTELVO_SANITIZE=ON -DTELVO_BENCH=OFF
+    configure "$build-san" -DTELVO_SANITIZE=ON -DTELVO_BENCH=OFF
+    build "$build-san"
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=1" \
     LSAN_OPTIONS="suppressions=$root/tools/lsan-suppressions.txt:print_suppressions=0" \
     UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
       run_suite "$build-san"
     ;;
   rendimiento)
-    configure_and_build "$build-bench" -DTELVO_BENCH=ON -DTELVO_SANITIZE=OFF
+    configure "$build-bench" -DTELVO_BENCH=ON -DTELVO_SANITIZE=OFF
+    build "$build-bench" --target telvo_benchmarks
+    # Repetitions in random order, so that a busy moment of the machine does
+    # not fall on one figure only; each summary takes the medians.
     for bench in "$build-bench"/bench/bench_*; do
       [[ -x $bench ]] || continue
       echo "== $(basename "$bench")"
-      "$bench" --benchmark_repetitions="${TELVO_BENCH_REPETITIONS:-3}" --benchmark_report_aggregates_only=true
+      "$bench" --benchmark_repetitions="${TELVO_BENCH_REPETITIONS:-5}" --benchmark_report_aggregates_only=true \
+        --benchmark_enable_random_interleaving=true
     done
     ;;
 esac
