@@ -4,6 +4,8 @@
 #include "Regional.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -122,17 +124,31 @@ std::optional<bool> Currency::IsNonZeroNumber(const QString &text)
     return std::any_of(d->digits.cbegin(), d->digits.cend(), [](QChar c) { return c != u'0'; });
 }
 
+// Digits composed in a small buffer and one string made of them: a document
+// writes thousands of amounts.
 QString Currency::ToShortText() const
 {
     const bool negative = _raw < 0;
     const uint64_t magnitude = negative ? uint64_t(0) - uint64_t(_raw) : uint64_t(_raw);
-    QString text = QString::number(magnitude / Scale);
-    QString fraction = QString::number(magnitude % Scale).rightJustified(kDecimals, u'0');
-    while (fraction.endsWith(u'0'))
-        fraction.chop(1);
-    if (!fraction.isEmpty())
-        text += Regional::DecimalSeparator() + fraction;
-    return negative ? u'-' + text : text;
+    char units[24];
+    char *end = units;
+    if (negative)
+        *end++ = '-';
+    end = std::to_chars(end, std::end(units), magnitude / Scale).ptr;
+    char fraction[kDecimals];
+    uint64_t rest = magnitude % Scale;
+    for (int i = kDecimals; i-- > 0; rest /= 10)
+        fraction[i] = char('0' + rest % 10);
+    qsizetype decimals = kDecimals;
+    while (decimals > 0 && fraction[decimals - 1] == '0')
+        --decimals;
+
+    QString text;
+    text.reserve(qsizetype(end - units) + 1 + decimals);
+    text.append(QLatin1StringView(units, end));
+    if (decimals > 0)
+        text.append(Regional::DecimalSeparator()).append(QLatin1StringView(fraction, decimals));
+    return text;
 }
 
 QString Currency::ToGroupedUnits(QChar thousands) const

@@ -3,6 +3,8 @@
 #include "UDatos.h"
 #include "ZovXmlFields.h"
 
+#include <charconv>
+#include <iterator>
 #include <span>
 
 using namespace ZovXml;
@@ -29,7 +31,10 @@ void AddValue(TXmlNode parent, const char *name, bool value)
 }
 void AddValue(TXmlNode parent, const char *name, qint32 value)
 {
-    AddText(parent, name, QString::number(value));
+    // What QString::number writes, without its locale machinery.
+    char digits[12];
+    const char *end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    AddText(parent, name, QString::fromLatin1(digits, end - digits));
 }
 void AddValue(TXmlNode parent, const char *name, Currency value)
 {

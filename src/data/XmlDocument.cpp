@@ -3,6 +3,9 @@
 
 #include "ZovError.h"
 
+#include <QStringEncoder>
+#include <QVarLengthArray>
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
@@ -59,6 +62,21 @@ xmlDocPtr NewDocument()
         throw std::bad_alloc();
     }
     return doc;
+}
+
+// The UTF-8 bytes of a value; on the stack for the short texts of a document.
+// QStringEncoder writes what toUtf8() writes, except for a lone surrogate
+// (U+FFFD instead of "?"), so a text that holds surrogates takes toUtf8().
+QVarLengthArray<char, 256> Utf8Of(const QString &value)
+{
+    if (std::any_of(value.cbegin(), value.cend(), [](QChar c) { return c.isSurrogate(); })) {
+        const QByteArray utf8 = value.toUtf8();
+        return QVarLengthArray<char, 256>(utf8.cbegin(), utf8.cend());
+    }
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    QVarLengthArray<char, 256> utf8(encoder.requiredSpace(value.size()));
+    utf8.resize(encoder.appendToBuffer(utf8.data(), value) - utf8.data());
+    return utf8;
 }
 
 // The serialiser's output callback: appends to a QByteArray.
@@ -227,7 +245,7 @@ void TXmlNode::SetText(const QString &value) const
     }
     if (value.isEmpty())
         return;
-    const QByteArray utf8 = value.toUtf8();
+    const QVarLengthArray<char, 256> utf8 = Utf8Of(value);
     xmlNodePtr text = xmlNewDocTextLen(_node->doc, Utf8(utf8.constData()), int(utf8.size()));
     if (!text || !xmlAddChild(_node, text))
         throw EXMLDocError(QStringLiteral("No se pudo dar valor al elemento %1.").arg(Name()));
