@@ -3,6 +3,8 @@
 
 #include "Regional.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <charconv>
 #include <iterator>
@@ -13,10 +15,13 @@ namespace {
 constexpr int kDecimals = 4;
 constexpr int kFieldWidth = 9;
 
+// Held on the stack: the reader parses thousands of numbers.
+using TDigits = QVarLengthArray<QChar, 32>;
+
 struct DecimalText
 {
     bool negative = false;
-    QString digits;    // every digit, integer and fraction part together
+    TDigits digits;     // every digit, integer and fraction part together
     int pointShift = 0; // the value is digits * 10^pointShift
 };
 
@@ -75,7 +80,7 @@ std::optional<DecimalText> Split(const QString &raw)
 
 // digits * 10^(shift) rounded half away from zero to an integer; nothing when
 // it exceeds limit.
-std::optional<uint64_t> ScaleDigits(const QString &digits, int shift, uint64_t limit)
+std::optional<uint64_t> ScaleDigits(const TDigits &digits, int shift, uint64_t limit)
 {
     uint64_t value = 0;
     const qsizetype kept = digits.size() + std::min(shift, 0);
