@@ -190,6 +190,10 @@ constexpr TComparison kComparisons[] = {
     {"conversion, 10 000 members", "BM_Convert/10000", "BM_Libxml2Parse/10000", nullptr, 0},
     {"peak heap of a conversion, 10 000 members", "BM_Convert/10000", "BM_Libxml2Parse/10000", "peak_MiB", 2},
     {"package export beside deflate, 1 000 members", "BM_ExportPackage/1000", "BM_ZlibDeflate/1000", nullptr, 0},
+    // Ten times the members: linear cost gives 10, as far as the caches allow.
+    {"bare parse, 10 000 members beside 1 000", "BM_Libxml2Parse/10000", "BM_Libxml2Parse/1000", nullptr, 0},
+    {"load, 10 000 members beside 1 000", "BM_LoadDataFile/10000", "BM_LoadDataFile/1000", nullptr, 0},
+    {"save, 10 000 members beside 1 000", "BM_SaveDataFile/10000", "BM_SaveDataFile/1000", nullptr, 0},
 };
 
 } // namespace
