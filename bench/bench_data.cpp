@@ -22,6 +22,7 @@
 #include <zlib.h>
 
 #include <cstdlib>
+#include <malloc.h>
 #include <map>
 #include <memory>
 
@@ -75,8 +76,12 @@ const TSample &Sample(int members)
 }
 
 // Runs the benchmark loop over operation, then once more to count its peak heap.
+// The loop starts on a tidy heap: what the benchmark before left freed (millions
+// of blocks after 10 000 members) would otherwise be sorted out by glibc's
+// allocator inside the first iterations of this one.
 template <class F> void Measure(benchmark::State &state, F &&operation)
 {
+    malloc_trim(0);
     for (auto _ : state)
         operation();
     state.counters["peak_MiB"] = double(HeapPeak::Of(operation)) / (1 << 20);

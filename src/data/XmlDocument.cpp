@@ -268,7 +268,11 @@ void TXmlDocument::LoadFromBytes(const QByteArray &bytes)
     std::unique_ptr<xmlParserCtxt, FreeParserCtxt> ctxt(xmlNewParserCtxt());
     if (!ctxt)
         throw std::bad_alloc();
-    constexpr int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    // COMPACT keeps a short text inside its node instead of a block of its own:
+    // most values are short, and a loaded document's texts are never changed
+    // in place (SetText replaces the nodes, which frees them as libxml2 allows).
+    constexpr int options =
+        XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
     std::unique_ptr<xmlDoc, FreeDoc> parsed(
         xmlCtxtReadMemory(ctxt.get(), bytes.constData(), int(bytes.size()), nullptr, nullptr, options));
     if (!parsed || !ctxt->wellFormed || !xmlDocGetRootElement(parsed.get()))
