@@ -15,11 +15,18 @@
 #include "AlignEdit.h"
 #include "Currency.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <span>
 
 struct TFiltro;
+
+// The texts of the descriptions (labels, messages, items) are UTF-8.
+inline QString Utf8(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
 
 enum class TTipoCampo
 {

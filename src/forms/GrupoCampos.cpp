@@ -25,11 +25,6 @@ namespace {
 // Labels longer than this wrap instead of widening their column.
 constexpr int kEtiquetaLarga = 28;
 
-QString Utf8(const char *texto)
-{
-    return QString::fromUtf8(texto);
-}
-
 bool EsMarca(TTipoCampo tipo)
 {
     return tipo == TTipoCampo::Casilla || tipo == TTipoCampo::Radio;

@@ -4,6 +4,7 @@
 #include "AlignEdit.h"
 #include "Cp1252.h"
 #include "Prompts.h"
+#include "UAuxiliar.h"
 #include "ValoresCampo.h"
 
 #include <QAbstractButton>
@@ -82,6 +83,27 @@ void TRegistroCampos::Vaciar(const QString &nombre) const
 bool TRegistroCampos::Marcado(const QString &nombre) const
 {
     return ::Marcado(Campo(nombre));
+}
+
+TAlignEdit *TRegistroCampos::LimpiarNIF(QWidget *campo) const
+{
+    auto *caja = qobject_cast<TAlignEdit *>(campo);
+    if (caja && !caja->text().isEmpty())
+        caja->setText(LimpiarCif(caja->text()));
+    return caja;
+}
+
+void TRegistroCampos::AvisarNIFNoValido(TAlignEdit *caja) const
+{
+    if (caja->text().isEmpty() || EsCIF(caja->text()))
+        return;
+    MsgWarning(_prompts, QStringLiteral("El dato introducido no es un NIF o CIF válido."));
+    caja->setFocus(Qt::OtherFocusReason);
+}
+
+void TRegistroCampos::PonerProvincia(const QString &provincia, const QString &codigoPostal) const
+{
+    Caja(provincia)->setText(DameProvincia(codigoPostal.left(2)));
 }
 
 void TRegistroCampos::FocoCambiado(QWidget *antes, QWidget *ahora)

@@ -66,6 +66,17 @@ public:
     void Vaciar(const QString &nombre) const;
     bool Marcado(const QString &nombre) const;
 
+    // --- What leaving a field does on more than one page -----------------
+    // Tidies the tax number in a text box (LimpiarCif; an empty box stays
+    // empty). The box, or nullptr when the field is no text box.
+    TAlignEdit *LimpiarNIF(QWidget *campo) const;
+    // A box holding a tax number that is not valid: a warning, and the focus
+    // back in the box, which keeps the number for the check to stop at.
+    void AvisarNIFNoValido(TAlignEdit *caja) const;
+    // Box `provincia` shows the province of a postal code (its first two
+    // characters).
+    void PonerProvincia(const QString &provincia, const QString &codigoPostal) const;
+
 private:
     void FocoCambiado(QWidget *antes, QWidget *ahora);
     void Salir(QWidget *campo);

@@ -100,7 +100,7 @@ private:
         for (const TGrupoCampos::TCreado &creado : creados) {
             const TCampoSeccion &c = campos[creado.campo];
             QWidget *w = creado.widget;
-            registro.Registrar(w, QString::fromUtf8(c.v.mensaje));
+            registro.Registrar(w, Utf8(c.v.mensaje));
             if (c.v.filtro)
                 registro.InstalarFiltro(w, *c.v.filtro);
             if (c.alSalir)
@@ -145,7 +145,7 @@ private:
     static void Vaciar(const TEnlace &e)
     {
         if (*e.campo->v.textoInicial)
-            PonerTexto(e.widget, QString::fromUtf8(e.campo->v.textoInicial));
+            PonerTexto(e.widget, Utf8(e.campo->v.textoInicial));
         else
             VaciarCampo(e.widget);
     }

@@ -212,11 +212,6 @@ const TCampoMiembro kObservaciones[] = {
      .texto = [](TDatosMiembro &m, int) -> QString & { return m.Observaciones; }},
 };
 
-QString Nombre(const char *patron, int numero)
-{
-    return NombreRepetido(patron, numero);
-}
-
 QLabel *Cabecera(const char *texto)
 {
     auto *cabecera = new QLabel(QString::fromUtf8(texto));
@@ -270,7 +265,7 @@ TFMiembros::TFMiembros(TPrompts &prompts, QWidget *parent)
     observaciones->setAccessibleName(QStringLiteral("OBSERVACIONES"));
     observaciones->setFixedHeight(observaciones->fontMetrics().lineSpacing() * 6 + 12);
     for (int fila = 1; fila <= TMiembro::kLineas; ++fila)
-        LlenarCnae(Registro().Lista(Nombre("txtL%1CNAE", fila)));
+        LlenarCnae(Registro().Lista(NombreRepetido("txtL%1CNAE", fila)));
     CrearNavegador();
     Conectar();
     UpdateViewControls();
@@ -320,7 +315,7 @@ void TFMiembros::Conectar()
     connect(Registro().Lista(QStringLiteral("txtNatJuridica")), &QComboBox::activated, this,
             Registro().Protegido([this] { txtNatJuridicaChange(); }));
     for (int fila = 1; fila <= TMiembro::kLineas; ++fila)
-        connect(findChild<QToolButton *>(Nombre("spbL%1BorrarCNAE", fila)), &QToolButton::clicked, this,
+        connect(findChild<QToolButton *>(NombreRepetido("spbL%1BorrarCNAE", fila)), &QToolButton::clicked, this,
                 Registro().Protegido([this, fila] { BorrarCNAEClick(fila); }));
 }
 
@@ -433,22 +428,14 @@ void TFMiembros::MostrarPyme(bool pyme)
 
 void TFMiembros::LimpiaCIFOnExit(QWidget *campo)
 {
-    auto *caja = qobject_cast<TAlignEdit *>(campo);
-    if (!caja || caja->text().isEmpty())
-        return;
-    caja->setText(LimpiarCif(caja->text()));
-    // The invalid number stays in the box; the check will stop at it.
-    if (!caja->text().isEmpty() && !EsCIF(caja->text())) {
-        MsgWarning(Prompts(), QStringLiteral("El dato introducido no es un NIF o CIF válido."));
-        caja->setFocus(Qt::OtherFocusReason);
-    }
+    if (TAlignEdit *caja = Registro().LimpiarNIF(campo))
+        Registro().AvisarNIFNoValido(caja);
 }
 
 void TFMiembros::txtCPostalExit(QWidget *)
 {
-    Registro()
-        .Caja(QStringLiteral("txtProvincia"))
-        ->setText(DameProvincia(Registro().Texto(QStringLiteral("txtCPostal")).left(2)));
+    // The code as it stands, blanks included.
+    Registro().PonerProvincia(QStringLiteral("txtProvincia"), Registro().Texto(QStringLiteral("txtCPostal")));
 }
 
 void TFMiembros::txtExportacionExit(QWidget *campo)
@@ -477,7 +464,7 @@ void TFMiembros::txtNatJuridicaChange()
 
 void TFMiembros::BorrarCNAEClick(int fila)
 {
-    QComboBox *lista = Registro().Lista(Nombre("txtL%1CNAE", fila));
+    QComboBox *lista = Registro().Lista(NombreRepetido("txtL%1CNAE", fila));
     if (lista->currentIndex() < 0)
         return;
     lista->setCurrentIndex(-1);

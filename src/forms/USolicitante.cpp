@@ -293,14 +293,9 @@ constexpr QString TDireccion::*kDireccionCopiada[] = {
     &TDireccion::Domicilio, &TDireccion::CPOSTAL, &TDireccion::Provincia, &TDireccion::Localidad,
     &TDireccion::Telefono,  &TDireccion::FAX,     &TDireccion::eMail};
 
-QString Q(const char *texto)
-{
-    return QString::fromUtf8(texto);
-}
-
 TReglaCampos SiAmbito(const char *ambito, TReglaCampos regla)
 {
-    return Si([ambito](TRegistroCampos &c) { return c.Texto(QStringLiteral("cmbAmbitoGeografico")) == Q(ambito); },
+    return Si([ambito](TRegistroCampos &c) { return c.Texto(QStringLiteral("cmbAmbitoGeografico")) == Utf8(ambito); },
               std::move(regla));
 }
 
@@ -309,25 +304,25 @@ QList<TReglaCampos> Reglas()
 {
     constexpr int kSinLimite = std::numeric_limits<int>::max();
     return {
-        NoVacio(Q("txtRazonSocial"), Q("La razón social es obligatoria")),
-        Maximo(Q("txtRazonSocial"), 200, Q("El tamaño máximo de la razón social son 200 caracteres")),
-        NIF(Q("txtCIF"), Q("El CIF no tiene un formato correcto")),
-        NoVacioSinRecortar(Q("txtDomicilio"), Q("El domicilio es obligatorio")),
-        Longitud(Q("txtCPostal"), 5, kSinLimite, false, Q("El código postal debe tener 5 dígitos")),
-        NoVacioSinRecortar(Q("txtLocalidad"), Q("La localidad es obligatoria")),
-        Longitud(Q("txtTelefono"), 9, kSinLimite, false, Q("El número de teléfono debe tener al menos 9 dígitos")),
-        NoVacioSinRecortar(Q("dtpFConstitucion"), Q("La fecha de constitución es obligatoria")),
-        FechaOVacia(Q("dtpFConstitucion"), Q("La fecha de constitución no tiene un formato correcto (dd/mm/aaaa)")),
-        Elegido(Q("cmbAmbitoGeografico"), Q("Se debe indicar el ámbito geográfico del solicitante")),
-        SiAmbito(kComunidadAutonoma, Elegido(Q("txtAmbitoComunidad"), Q("Se debe indicar la comunidad autónoma"))),
-        SiAmbito(kProvincia, Elegido(Q("txtAmbitoProvincia"), Q("Se debe indicar la provincia"))),
-        NoVacio(Q("txtCNombre")),
-        NoVacio(Q("txtCCargo")),
-        Longitud(Q("txtCTelefono"), 9, kSinLimite, true),
-        NoVacio(Q("txtNatJuridica")),
-        Elegido(Q("txtCNAE")),
-        Maximo(Q("txtActividad"), 255, Q("El tamaño máximo de la actividad son 255 caracteres")),
-        EnteroEntre(Q("txtFacturacionPIB"), 0, 100),
+        NoVacio(Utf8("txtRazonSocial"), Utf8("La razón social es obligatoria")),
+        Maximo(Utf8("txtRazonSocial"), 200, Utf8("El tamaño máximo de la razón social son 200 caracteres")),
+        NIF(Utf8("txtCIF"), Utf8("El CIF no tiene un formato correcto")),
+        NoVacioSinRecortar(Utf8("txtDomicilio"), Utf8("El domicilio es obligatorio")),
+        Longitud(Utf8("txtCPostal"), 5, kSinLimite, false, Utf8("El código postal debe tener 5 dígitos")),
+        NoVacioSinRecortar(Utf8("txtLocalidad"), Utf8("La localidad es obligatoria")),
+        Longitud(Utf8("txtTelefono"), 9, kSinLimite, false, Utf8("El número de teléfono debe tener al menos 9 dígitos")),
+        NoVacioSinRecortar(Utf8("dtpFConstitucion"), Utf8("La fecha de constitución es obligatoria")),
+        FechaOVacia(Utf8("dtpFConstitucion"), Utf8("La fecha de constitución no tiene un formato correcto (dd/mm/aaaa)")),
+        Elegido(Utf8("cmbAmbitoGeografico"), Utf8("Se debe indicar el ámbito geográfico del solicitante")),
+        SiAmbito(kComunidadAutonoma, Elegido(Utf8("txtAmbitoComunidad"), Utf8("Se debe indicar la comunidad autónoma"))),
+        SiAmbito(kProvincia, Elegido(Utf8("txtAmbitoProvincia"), Utf8("Se debe indicar la provincia"))),
+        NoVacio(Utf8("txtCNombre")),
+        NoVacio(Utf8("txtCCargo")),
+        Longitud(Utf8("txtCTelefono"), 9, kSinLimite, true),
+        NoVacio(Utf8("txtNatJuridica")),
+        Elegido(Utf8("txtCNAE")),
+        Maximo(Utf8("txtActividad"), 255, Utf8("El tamaño máximo de la actividad son 255 caracteres")),
+        EnteroEntre(Utf8("txtFacturacionPIB"), 0, 100),
     };
 }
 
@@ -370,7 +365,7 @@ TFSolicitante::TFSolicitante(TPrompts &prompts, QWidget *parent)
     for (const auto &[lista, handler] : {std::pair{"cmbAmbitoGeografico", &TFSolicitante::cmbAmbitoGeograficoChange},
                                          std::pair{"txtCNAE", &TFSolicitante::txtCNAEChange},
                                          std::pair{"txtDescCNAE", &TFSolicitante::txtDescCNAEChange}})
-        AlEmitir(Registro().Lista(Q(lista)), &QComboBox::currentIndexChanged, handler);
+        AlEmitir(Registro().Lista(Utf8(lista)), &QComboBox::currentIndexChanged, handler);
     cmbAmbitoGeograficoChange();
 }
 
@@ -393,7 +388,7 @@ void TFSolicitante::LlenarCnae()
     const std::pair<const char *, const QStringList &> listas[] = {{"txtCNAE", Cnae::Codigos()},
                                                                    {"txtDescCNAE", Cnae::Titulos()}};
     for (const auto &[nombre, elementos] : listas) {
-        QComboBox *lista = Registro().Lista(Q(nombre));
+        QComboBox *lista = Registro().Lista(Utf8(nombre));
         lista->addItems(elementos);
         lista->setCurrentIndex(-1);
     }
@@ -465,24 +460,19 @@ void TFSolicitante::MostrarAmbito(const TActividad &actividad)
 
 void TFSolicitante::LimpiaCIFOnExit(QWidget *campo)
 {
-    auto *caja = qobject_cast<TAlignEdit *>(campo);
-    if (!caja || caja->text().isEmpty())
-        return;
-    caja->setText(LimpiarCif(caja->text()));
-    ValidateCIFOnExit(caja);
+    if (TAlignEdit *caja = Registro().LimpiarNIF(campo))
+        ValidateCIFOnExit(caja);
 }
 
 void TFSolicitante::ValidateCIFOnExit(TAlignEdit *caja)
 {
-    if (caja->text().isEmpty() || EsCIF(caja->text()))
-        return;
-    MsgWarning(Prompts(), QStringLiteral("El dato introducido no es un NIF o CIF válido."));
-    caja->setFocus(Qt::OtherFocusReason);
+    Registro().AvisarNIFNoValido(caja);
 }
 
 void TFSolicitante::PonerProvincia(const QString &cpostal, const QString &provincia)
 {
-    Registro().Caja(provincia)->setText(DameProvincia(Cp1252::Trim(Registro().Texto(cpostal)).left(2)));
+    // This page reads the code trimmed.
+    Registro().PonerProvincia(provincia, Cp1252::Trim(Registro().Texto(cpostal)));
 }
 
 void TFSolicitante::txtCPostalExit(QWidget *)
@@ -505,10 +495,10 @@ void TFSolicitante::cmbAmbitoGeograficoChange()
         int ambito;
     } sublistas[] = {{"txtAmbitoComunidad", "lblAmbitoComunidad", 1}, {"txtAmbitoProvincia", "lblAmbitoProvincia", 2}};
     for (const auto &sublista : sublistas) {
-        QWidget *lista = Registro().Campo(Q(sublista.lista));
+        QWidget *lista = Registro().Campo(Utf8(sublista.lista));
         VaciarCampo(lista);
         lista->setVisible(ambito == sublista.ambito);
-        findChild<QLabel *>(Q(sublista.etiqueta))->setVisible(ambito == sublista.ambito);
+        findChild<QLabel *>(Utf8(sublista.etiqueta))->setVisible(ambito == sublista.ambito);
     }
 }
 

@@ -229,11 +229,6 @@ const TCampoSolicitante kFinanciacion[] = {
      .alSalir = &TFSolicitante::txtFondosUEChange},
 };
 
-QString Q(const char *texto)
-{
-    return QString::fromUtf8(texto);
-}
-
 } // namespace
 
 void TFSolicitante::CrearCifras()
@@ -254,9 +249,9 @@ void TFSolicitante::CrearCifras()
     nacional->setPalette(legible);
 
     for (const char *boton : {"sbPAnioMenos", "sbAnioMenos"})
-        AlEmitir(Registro().Boton(Q(boton)), &QAbstractButton::clicked, &TFSolicitante::sbAnioMenosClick);
+        AlEmitir(Registro().Boton(Utf8(boton)), &QAbstractButton::clicked, &TFSolicitante::sbAnioMenosClick);
     for (const char *boton : {"sbPAnioMas", "sbAnioMas"})
-        AlEmitir(Registro().Boton(Q(boton)), &QAbstractButton::clicked, &TFSolicitante::sbAnioMasClick);
+        AlEmitir(Registro().Boton(Utf8(boton)), &QAbstractButton::clicked, &TFSolicitante::sbAnioMasClick);
 }
 
 void TFSolicitante::CopiarCifras(TDatosSolicitante &s) const
@@ -293,17 +288,17 @@ QList<TReglaCampos> TFSolicitante::ReglasCifras()
 {
     QList<TReglaCampos> reglas;
     for (const char *porcentaje : {"txtMCEmpresas", "txtMCFacturacion", "txtMCEmpleo", "txtMCPIB", "txtMCPYMES"})
-        reglas.append(EnteroEntre(Q(porcentaje), 0, 100));
+        reglas.append(EnteroEntre(Utf8(porcentaje), 0, 100));
     for (const char *fuente : {"txtMCFuenteEmpresas", "txtMCFuenteFacturacion", "txtMCFuenteEmpleo", "txtMCFuentePIB"})
-        reglas.append(Maximo(Q(fuente), 250, Q(kMaximo250)));
+        reglas.append(Maximo(Utf8(fuente), 250, Utf8(kMaximo250)));
     reglas.append({
-        EnteroEntre(Q("txtFinanciacionPrivada"), 0, 100),
-        EnteroEntre(Q("txtFinanciacionPublica"), 0, 100),
-        SumanEnteros(Q("txtFinanciacionPublica"), {Q("txtFinanciacionPrivada"), Q("txtFinanciacionPublica")}, 100),
-        EnteroEntre(Q("txtCOSocios"), 0, 100),
-        EnteroEntre(Q("txtCOEmpresas"), 0, 100),
-        EnteroEntre(Q("txtCOOtros"), 0, 100),
-        SumanEnteros(Q("txtCOEmpresas"), {Q("txtCOSocios"), Q("txtCOEmpresas"), Q("txtCOOtros")}, 100),
+        EnteroEntre(Utf8("txtFinanciacionPrivada"), 0, 100),
+        EnteroEntre(Utf8("txtFinanciacionPublica"), 0, 100),
+        SumanEnteros(Utf8("txtFinanciacionPublica"), {Utf8("txtFinanciacionPrivada"), Utf8("txtFinanciacionPublica")}, 100),
+        EnteroEntre(Utf8("txtCOSocios"), 0, 100),
+        EnteroEntre(Utf8("txtCOEmpresas"), 0, 100),
+        EnteroEntre(Utf8("txtCOOtros"), 0, 100),
+        SumanEnteros(Utf8("txtCOEmpresas"), {Utf8("txtCOSocios"), Utf8("txtCOEmpresas"), Utf8("txtCOOtros")}, 100),
     });
     return reglas;
 }

@@ -230,11 +230,6 @@ const TCampoSolicitud kAutorizacion[] = {
      .marca = [](TDatosSolicitud &s, int) -> bool & { return s.Documentacion.Autorizaciones; }},
 };
 
-QString Nombre(const char *patron, int numero)
-{
-    return NombreRepetido(patron, numero);
-}
-
 // A row of people whose name is empty is not checked; a row of
 // representatives without a name loses its number and protocol.
 bool Nombrado(TRegistroCampos &c, const QString &nombre)
@@ -244,9 +239,9 @@ bool Nombrado(TRegistroCampos &c, const QString &nombre)
 
 void ReglasRepresentante(QList<TReglaCampos> &reglas, int fila)
 {
-    const QString nombre = Nombre("txtR%1Nombre", fila);
-    const QString nif = Nombre("txtR%1NIF", fila);
-    const QString protocolo = Nombre("txtR%1Protocolo", fila);
+    const QString nombre = NombreRepetido("txtR%1Nombre", fila);
+    const QString nif = NombreRepetido("txtR%1NIF", fila);
+    const QString protocolo = NombreRepetido("txtR%1Protocolo", fila);
     const auto nombrado = [nombre](TRegistroCampos &c) { return Nombrado(c, nombre); };
     reglas.append(Paso([=](TRegistroCampos &c) {
         if (c.Recortar(nombre).isEmpty()) {
@@ -257,18 +252,18 @@ void ReglasRepresentante(QList<TReglaCampos> &reglas, int fila)
     reglas.append(Si(nombrado, NIF(nif)));
     reglas.append(Si(nombrado, NoVacioSinRecortar(protocolo)));
     for (int anterior = 1; anterior < fila; ++anterior)
-        reglas.append(Si(nombrado, Distinto(nif, Nombre("txtR%1NIF", anterior),
+        reglas.append(Si(nombrado, Distinto(nif, NombreRepetido("txtR%1NIF", anterior),
                                             QStringLiteral("No puede haber dos representantes con el mismo NIF"))));
 }
 
 void ReglasApoderado(QList<TReglaCampos> &reglas, int fila)
 {
-    const QString nombre = Nombre("txtP%1Nombre", fila);
-    const QString nif = Nombre("txtP%1NIF", fila);
+    const QString nombre = NombreRepetido("txtP%1Nombre", fila);
+    const QString nif = NombreRepetido("txtP%1NIF", fila);
     const auto nombrado = [nombre](TRegistroCampos &c) { return Nombrado(c, nombre); };
     reglas.append(Paso([nombre](TRegistroCampos &c) { c.Recortar(nombre); }));
     reglas.append(Si(nombrado, NIF(nif)));
-    reglas.append(Si(nombrado, NoVacioSinRecortar(Nombre("txtP%1Protocolo", fila))));
+    reglas.append(Si(nombrado, NoVacioSinRecortar(NombreRepetido("txtP%1Protocolo", fila))));
     if (fila > 1)
         reglas.append(Si(nombrado, Distinto(nif, QStringLiteral("txtP1NIF"),
                                             QStringLiteral("Los apoderados no pueden tener el mismo NIF"))));
@@ -291,9 +286,9 @@ QList<TReglaCampos> Reglas()
     for (int fila = 1; fila <= TFSolicitud::kApoderados; ++fila)
         ReglasApoderado(reglas, fila);
     for (int fila = 1; fila <= TFSolicitud::kRepresentantes; ++fila)
-        reglas.append(FechaOVacia(Nombre("dtpR%1Fecha", fila)));
+        reglas.append(FechaOVacia(NombreRepetido("dtpR%1Fecha", fila)));
     for (int fila = 1; fila <= TFSolicitud::kApoderados; ++fila)
-        reglas.append(FechaOVacia(Nombre("dtpP%1FechaApoderamiento", fila)));
+        reglas.append(FechaOVacia(NombreRepetido("dtpP%1FechaApoderamiento", fila)));
     reglas.append({
         NoVacioSinRecortar(QStringLiteral("txtDomicilio")),
         Longitud(QStringLiteral("txtCPostal"), 5, 5, false),
@@ -311,18 +306,6 @@ QList<TReglaCampos> Reglas()
     });
     return reglas;
 }
-
-struct TFirma
-{
-    const char *radio;
-    bool TDatosSolicitud::*flag;
-};
-constexpr TFirma kFirmas[] = {
-    {"rbMancomunada", &TDatosSolicitud::FirmaMancomunada},
-    {"rbSolidaria", &TDatosSolicitud::FirmaSolidaria},
-    {"rbAPMancomunada", &TDatosSolicitud::FirmaAPMancomunada},
-    {"rbAPSolidaria", &TDatosSolicitud::FirmaAPSolidaria},
-};
 
 } // namespace
 
@@ -351,7 +334,7 @@ TFSolicitud::TFSolicitud(TPrompts &prompts, QWidget *parent)
 
     Registro().Campo(QStringLiteral("chkComunicaciones"))->setVisible(false);
     for (int fila = 1; fila <= kRepresentantes; ++fila) {
-        connect(Registro().Lista(Nombre("cmbR%1Cargo", fila)), &QComboBox::currentIndexChanged, this,
+        connect(Registro().Lista(NombreRepetido("cmbR%1Cargo", fila)), &QComboBox::currentIndexChanged, this,
                 Registro().Protegido([this, fila] { CargoChange(fila); }));
         CargoChange(fila);
     }
@@ -369,9 +352,9 @@ TDatosRegistroZOV *TFSolicitud::GetZOV()
     _entidad.Copiar(s);
     _representantes.Copiar(s);
     for (int fila = 1; fila <= kRepresentantes; ++fila) {
-        const QString lista = Registro().Texto(Nombre("cmbR%1Cargo", fila));
+        const QString lista = Registro().Texto(NombreRepetido("cmbR%1Cargo", fila));
         s.Representantes[fila - 1].Persona.Cargo =
-            lista == QLatin1String(kOtro) ? Registro().Texto(Nombre("txtR%1Cargo", fila)) : lista;
+            lista == QLatin1String(kOtro) ? Registro().Texto(NombreRepetido("txtR%1Cargo", fila)) : lista;
     }
     _apoderados.Copiar(s);
     _notificacion.Copiar(s);
@@ -417,7 +400,7 @@ QWidget *TFSolicitud::ValidateView()
 
 void TFSolicitud::MostrarCargo(int fila, const QString &cargo)
 {
-    QComboBox *lista = Registro().Lista(Nombre("cmbR%1Cargo", fila));
+    QComboBox *lista = Registro().Lista(NombreRepetido("cmbR%1Cargo", fila));
     int elemento = ElementoIgual(lista, cargo);
     const int otro = lista->count() - 1;
     if (elemento < 0)
@@ -425,39 +408,39 @@ void TFSolicitud::MostrarCargo(int fila, const QString &cargo)
     lista->setCurrentIndex(elemento);
     // A detail box that does not show this application's position is emptied,
     // so no earlier application's text is copied back under "Otro".
-    PonerTexto(Registro().Campo(Nombre("txtR%1Cargo", fila)), elemento == otro ? cargo : QString());
+    PonerTexto(Registro().Campo(NombreRepetido("txtR%1Cargo", fila)), elemento == otro ? cargo : QString());
     CargoChange(fila);
 }
 
-void TFSolicitud::MostrarFirmas(const TDatosSolicitud &s)
+void TFSolicitud::MostrarFirmas(TDatosSolicitud &s)
 {
-    for (const TFirma &firma : kFirmas)
-        PonerMarca(Registro().Campo(QLatin1String(firma.radio)), s.*firma.flag);
+    for (std::span<const TCampoSolicitud> firmas : {std::span(kFirmaRepresentantes), std::span(kFirmaApoderados)}) {
+        for (const TCampoSolicitud &firma : firmas)
+            PonerMarca(Registro().Campo(Utf8(firma.v.nombre)), firma.marca(s, 0));
+    }
 }
 
 void TFSolicitud::LimpiaCIFOnExit(QWidget *campo)
 {
-    auto *caja = qobject_cast<TAlignEdit *>(campo);
-    if (caja && !caja->text().isEmpty())
-        caja->setText(LimpiarCif(caja->text()));
+    // This page says nothing of an invalid number: only its check does.
+    Registro().LimpiarNIF(campo);
 }
 
 void TFSolicitud::txtCPostalExit(QWidget *)
 {
-    Registro()
-        .Caja(QStringLiteral("txtProvincia"))
-        ->setText(DameProvincia(Registro().Texto(QStringLiteral("txtCPostal")).left(2)));
+    // The code as it stands, blanks included.
+    Registro().PonerProvincia(QStringLiteral("txtProvincia"), Registro().Texto(QStringLiteral("txtCPostal")));
 }
 
 void TFSolicitud::NombreRepresentanteExit(QWidget *)
 {
-    const auto nombrado = [this](int fila) { return !EstaVacio(Registro().Texto(Nombre("txtR%1Nombre", fila))); };
+    const auto nombrado = [this](int fila) { return !EstaVacio(Registro().Texto(NombreRepetido("txtR%1Nombre", fila))); };
     AbrirFirmas("rbMancomunada", "rbSolidaria", nombrado(1) && (nombrado(2) || nombrado(3)));
 }
 
 void TFSolicitud::NombreAporderadoExit(QWidget *)
 {
-    const auto nombrado = [this](int fila) { return !EstaVacio(Registro().Texto(Nombre("txtP%1Nombre", fila))); };
+    const auto nombrado = [this](int fila) { return !EstaVacio(Registro().Texto(NombreRepetido("txtP%1Nombre", fila))); };
     AbrirFirmas("rbAPMancomunada", "rbAPSolidaria", nombrado(1) && nombrado(2));
 }
 
@@ -479,7 +462,7 @@ void TFSolicitud::AbrirFirmas(const char *primera, const char *segunda, bool abr
 
 void TFSolicitud::CargoChange(int fila)
 {
-    const bool otro = Cp1252::Trim(Registro().Texto(Nombre("cmbR%1Cargo", fila))) == QLatin1String(kOtro);
-    Registro().Campo(Nombre("txtR%1Cargo", fila))->setVisible(otro);
-    findChild<QLabel *>(Nombre("lblR%1Cargo", fila))->setVisible(otro);
+    const bool otro = Cp1252::Trim(Registro().Texto(NombreRepetido("cmbR%1Cargo", fila))) == QLatin1String(kOtro);
+    Registro().Campo(NombreRepetido("txtR%1Cargo", fila))->setVisible(otro);
+    findChild<QLabel *>(NombreRepetido("lblR%1Cargo", fila))->setVisible(otro);
 }

@@ -48,7 +48,7 @@ private:
 
     TDatosSolicitud &Solicitud() const { return Datos()->ZOV.Solicitud; }
     void MostrarCargo(int fila, const QString &cargo);
-    void MostrarFirmas(const TDatosSolicitud &s);
+    void MostrarFirmas(TDatosSolicitud &s);
     // Opens a signature pair with its first radio chosen, or closes it clear.
     void AbrirFirmas(const char *primera, const char *segunda, bool abrir);
 
