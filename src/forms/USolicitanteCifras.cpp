@@ -294,7 +294,8 @@ QList<TReglaCampos> TFSolicitante::ReglasCifras()
     reglas.append({
         EnteroEntre(Utf8("txtFinanciacionPrivada"), 0, 100),
         EnteroEntre(Utf8("txtFinanciacionPublica"), 0, 100),
-        SumanEnteros(Utf8("txtFinanciacionPublica"), {Utf8("txtFinanciacionPrivada"), Utf8("txtFinanciacionPublica")}, 100),
+        SumanEnteros(Utf8("txtFinanciacionPublica"), {Utf8("txtFinanciacionPrivada"), Utf8("txtFinanciacionPublica")},
+                     100),
         EnteroEntre(Utf8("txtCOSocios"), 0, 100),
         EnteroEntre(Utf8("txtCOEmpresas"), 0, 100),
         EnteroEntre(Utf8("txtCOOtros"), 0, 100),

@@ -434,13 +434,17 @@ void TFSolicitud::txtCPostalExit(QWidget *)
 
 void TFSolicitud::NombreRepresentanteExit(QWidget *)
 {
-    const auto nombrado = [this](int fila) { return !EstaVacio(Registro().Texto(NombreRepetido("txtR%1Nombre", fila))); };
+    const auto nombrado = [this](int fila) {
+        return !EstaVacio(Registro().Texto(NombreRepetido("txtR%1Nombre", fila)));
+    };
     AbrirFirmas("rbMancomunada", "rbSolidaria", nombrado(1) && (nombrado(2) || nombrado(3)));
 }
 
 void TFSolicitud::NombreAporderadoExit(QWidget *)
 {
-    const auto nombrado = [this](int fila) { return !EstaVacio(Registro().Texto(NombreRepetido("txtP%1Nombre", fila))); };
+    const auto nombrado = [this](int fila) {
+        return !EstaVacio(Registro().Texto(NombreRepetido("txtP%1Nombre", fila)));
+    };
     AbrirFirmas("rbAPMancomunada", "rbAPSolidaria", nombrado(1) && nombrado(2));
 }
 
