@@ -327,8 +327,7 @@ TEST_P(ReglasMiembrosTest, StopsAtTheFirstFailureOnItsMember)
     EXPECT_EQ(campo->objectName(), QLatin1String(c.campo));
     EXPECT_EQ(Pag().GetIndex(), c.miembro);
     EXPECT_TRUE(campo->isVisible());
-    const QString mostrado = Pag().MsgError().isEmpty() ? Pag().FieldMessage(campo) : Pag().MsgError();
-    EXPECT_EQ(mostrado, c.mensaje);
+    EXPECT_EQ(Pag().MensajeDeFallo(campo), c.mensaje);
     EXPECT_FALSE(Pag().Modified());
 }
 

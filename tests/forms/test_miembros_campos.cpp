@@ -2,7 +2,6 @@
 // The members page's fields: what they show, what they store, their key
 // filters and exit handlers, and which edits mark the page modified.
 #include "MiembrosFixture.h"
-#include "UAuxiliar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -210,12 +209,16 @@ TEST_F(MiembrosTest, LeavingTheTaxNumberTidiesItAndWarnsWhenItIsNotValid)
 TEST_F(MiembrosTest, LeavingThePostalCodeFillsTheProvince)
 {
     Cargar(ConSocios(1));
-    for (const QString &codigo : {QStringLiteral("28001"), QStringLiteral("99001")}) {
-        Escribir("txtCPostal", codigo);
+    const struct
+    {
+        const char *codigo;
+        const char *provincia;
+    } casos[] = {{"28001", "Madrid"}, {"38001", "Santa Cruz de Tenerife"}, {"99001", ""}};
+    for (const auto &c : casos) {
+        Escribir("txtCPostal", c.codigo);
         Tabular();
-        EXPECT_EQ(Texto("txtProvincia"), DameProvincia(codigo.left(2))) << codigo.toStdString();
+        EXPECT_EQ(Texto("txtProvincia"), QString::fromUtf8(c.provincia)) << c.codigo;
     }
-    EXPECT_FALSE(DameProvincia("28").isEmpty());
 }
 
 TEST_F(MiembrosTest, NumberBoxesRefuseOtherCharactersWithAnInformationBox)

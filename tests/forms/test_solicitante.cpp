@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -27,11 +29,8 @@ protected:
         EXPECT_NE(w, nullptr) << nombre;
         return w && w->isVisible();
     }
-    // The message the main window would show for the field validation returned.
-    QString Mensaje(const QWidget *campo) const
-    {
-        return Pag().MsgError().isEmpty() ? Pag().FieldMessage(campo) : Pag().MsgError();
-    }
+    // What the main window shows when the check stops at a field.
+    QString Mensaje(const QWidget *campo) const { return Pag().MensajeDeFallo(campo); }
 };
 
 TEST_F(SolicitanteTest, TheExampleApplicationShowsWithItsMessagesAndPassesTheCheckUnchanged)
@@ -341,7 +340,11 @@ const TCasoRegla kReglas[] = {
      "dtpFConstitucion", "La fecha de constitución no tiene un formato correcto (dd/mm/aaaa)"},
     {"r10Ambito", [](TDatosSolicitante &s) { Actividad(s).AmbitoGeografico.clear(); }, "cmbAmbitoGeografico",
      "Se debe indicar el ámbito geográfico del solicitante"},
-    {"r11Comunidad", [](TDatosSolicitante &s) { Actividad(s).Comunidad = QStringLiteral("ATLÁNTIDA"); },
+    {"r11Comunidad",
+     [](TDatosSolicitante &s) {
+         Actividad(s).AmbitoGeografico = QStringLiteral("Comunidad Autónoma");
+         Actividad(s).Comunidad = QStringLiteral("ATLÁNTIDA");
+     },
      "txtAmbitoComunidad", "Se debe indicar la comunidad autónoma"},
     {"r12Provincia",
      [](TDatosSolicitante &s) {
@@ -411,12 +414,16 @@ class ReglasSolicitanteTest : public SolicitanteTest, public ::testing::WithPara
 };
 
 // Each rule stops the check at its field with its message, before the rules
-// after it: the last rule of the table is broken too.
+// after it: every later rule of the table is broken too.
 TEST_P(ReglasSolicitanteTest, StopsAtItsFieldWithItsMessage)
 {
     TDatosZOV zov = Ejemplo();
-    std::end(kReglas)[-1].romper(zov.Solicitante);
-    GetParam().romper(zov.Solicitante);
+    const TCasoRegla *caso = std::find_if(std::begin(kReglas), std::end(kReglas), [](const TCasoRegla &c) {
+        return std::string_view(c.nombre) == GetParam().nombre;
+    });
+    for (const TCasoRegla *despues = std::end(kReglas) - 1; despues > caso; --despues)
+        despues->romper(zov.Solicitante);
+    caso->romper(zov.Solicitante);
     Cargar(zov);
     QWidget *campo = Pag().ValidateView();
     ASSERT_NE(campo, nullptr);

@@ -39,10 +39,7 @@ protected:
         Cargar(Ejemplo());
     }
     // What the main window shows when the check stops at a field.
-    QString Mensaje(QWidget *campo) const
-    {
-        return Pag().MsgError().isEmpty() ? Pag().FieldMessage(campo) : Pag().MsgError();
-    }
+    QString Mensaje(const QWidget *campo) const { return Pag().MensajeDeFallo(campo); }
     void Poner(const QString &name, const QString &text) { Caja(name)->setText(text); }
     void Marcar(const QString &name, bool marcado) { Boton(name)->setChecked(marcado); }
     TDatosSolicitud &Modelo() { return _datos.ZOV.Solicitud; }

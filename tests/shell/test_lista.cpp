@@ -80,14 +80,20 @@ TEST_F(ListaTest, CreatingRefusesAnEmptyNameAndOneTooLongForAFileName)
     struct Caso
     {
         QString tecleado;
-        QString aviso; // empty: created
+        QString aviso;  // empty: created
+        QString creado; // the name created
     };
     // The data file's name, ".ZOV" included, holds at most 248 bytes (a
     // replacing save writes it under the name plus ".XXXXXX" first).
     const Caso casos[] = {
-        {QString(), vacio},          {QStringLiteral("   "), vacio}, {QStringLiteral(".,-/"), vacio},
-        {QString(245, u'A'), largo}, {QString(123, u'Ñ'), largo}, // two bytes each in UTF-8
-        {QString(300, u'x'), largo}, {QString(244, u'a'), {}},       {QString(122, u'ñ'), {}},
+        {QString(), vacio, {}},
+        {QStringLiteral("   "), vacio, {}},
+        {QStringLiteral(".,-/"), vacio, {}},
+        {QString(245, u'A'), largo, {}},
+        {QString(123, u'Ñ'), largo, {}}, // two bytes each in UTF-8
+        {QString(300, u'x'), largo, {}},
+        {QString(244, u'a'), {}, QString(244, u'A')},
+        {QString(122, u'ñ'), {}, QString(122, u'Ñ')},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.tecleado.toStdString());
@@ -97,7 +103,7 @@ TEST_F(ListaTest, CreatingRefusesAnEmptyNameAndOneTooLongForAFileName)
         if (c.aviso.isEmpty()) {
             EXPECT_TRUE(_prompts.TakeMessages().isEmpty());
             EXPECT_FALSE(Lista().isVisible());
-            EXPECT_EQ(Lista().Solicitante(), TFSolicitudes::NombreNuevo(c.tecleado));
+            EXPECT_EQ(Lista().Solicitante(), c.creado);
             continue;
         }
         EXPECT_EQ(_prompts.TakeMessages(), QList{Warning(c.aviso)});
