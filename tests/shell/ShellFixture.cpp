@@ -46,6 +46,24 @@ TScriptedPrompts::TShownMessage ErrorBox(const QString &text)
     return Box(TMsgKind::Error, TMsgButtons::Ok, text, QStringLiteral("TELVO"));
 }
 
+TScriptedPrompts::TShownMessage PreguntaGuardar()
+{
+    return Box(TMsgKind::Confirmation, TMsgButtons::YesNoCancel,
+               QStringLiteral("¿Desea guardar los cambios pendientes?"));
+}
+
+TScriptedPrompts::TShownMessage Reemplazar(const QString &nombre)
+{
+    return Box(TMsgKind::Confirmation, TMsgButtons::YesNo,
+               QStringLiteral("Ya existe una solicitud con el nombre «%1». ¿Desea reemplazarla?").arg(nombre));
+}
+
+void PrintTo(const TFileRequest &r, std::ostream *os)
+{
+    *os << "{" << int(r.kind) << ", \"" << r.title.toStdString() << "\", \"" << r.filter.toStdString() << "\", \""
+        << r.proposedName.toStdString() << "\", \"" << r.defaultSuffix.toStdString() << "\"}";
+}
+
 TDatosZOV Aplicacion(const TEjemplo &e)
 {
     // The example application passes every questionnaire check: the cases

@@ -32,6 +32,11 @@ TScriptedPrompts::TShownMessage Warning(const QString &text);
 TScriptedPrompts::TShownMessage Information(const QString &text);
 // The box that reports a failed command.
 TScriptedPrompts::TShownMessage ErrorBox(const QString &text);
+// The question about unsaved edits (loading, importing, closing).
+TScriptedPrompts::TShownMessage PreguntaGuardar();
+// The question before a save replaces another stored application.
+TScriptedPrompts::TShownMessage Reemplazar(const QString &nombre);
+void PrintTo(const TFileRequest &r, std::ostream *os);
 
 // A valid entity identifier.
 inline const QString kCIF = QStringLiteral("B12345674");
@@ -46,6 +51,8 @@ struct TEjemplo
     QStringList miembros;
 };
 TDatosZOV Aplicacion(const TEjemplo &e);
+// An application that passes the whole check, with one member.
+inline const TEjemplo kValida{QStringLiteral("ACME"), kCIF, QStringLiteral("GESTORA"), {QStringLiteral("SOCIO")}};
 // Writes the application as a file (enciphered under `pass`; plain when empty).
 void EscribirFichero(const QString &path, const TEjemplo &e, const QString &pass = kDataFilePassPhrase);
 // Reads a data file written under the program's pass phrase.

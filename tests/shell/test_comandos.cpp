@@ -21,27 +21,9 @@
 
 namespace {
 
-const QString kGuardarCambios = QStringLiteral("¿Desea guardar los cambios pendientes?");
 const QString kSinNombre = QStringLiteral("De introducir al menos el nombre del solicitante.");
 const QString kNombreNoValido =
     QStringLiteral("Error: 4094. El nombre de la solicitud no es válido como nombre de fichero.");
-
-TScriptedPrompts::TShownMessage PreguntaGuardar()
-{
-    return Box(TMsgKind::Confirmation, TMsgButtons::YesNoCancel, kGuardarCambios);
-}
-
-TScriptedPrompts::TShownMessage Reemplazar(const QString &nombre)
-{
-    return Box(TMsgKind::Confirmation, TMsgButtons::YesNo,
-               QStringLiteral("Ya existe una solicitud con el nombre «%1». ¿Desea reemplazarla?").arg(nombre));
-}
-
-QByteArray Contenido(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -120,7 +102,7 @@ TEST_F(ShellTest, LoadingAsksToSaveWhenOnlyTheMembersPageHasEdits)
 TEST_F(ShellTest, LoadingStopsWhenThePendingEditsCouldNotBeSaved)
 {
     EscribirFichero(DataFile(QStringLiteral("OTRA")), {QStringLiteral("OTRA"), kCIF, {}, {}});
-    const QByteArray otra = Contenido(DataFile(QStringLiteral("OTRA")));
+    const QByteArray otra = FileBytes(DataFile(QStringLiteral("OTRA")));
     CargarEjemplo({QStringLiteral("ACME"), kCIF, {}, {}});
     struct Caso
     {
@@ -146,7 +128,7 @@ TEST_F(ShellTest, LoadingStopsWhenThePendingEditsCouldNotBeSaved)
         EXPECT_EQ(TakeStatus().last(), QStringLiteral("Carga cancelada."));
         EXPECT_EQ(Campo(V().FSolicitud, "txtRazonSocial")->text(), c.nombre);
     }
-    EXPECT_EQ(Contenido(DataFile(QStringLiteral("OTRA"))), otra);
+    EXPECT_EQ(FileBytes(DataFile(QStringLiteral("OTRA"))), otra);
 }
 
 TEST_F(ShellTest, AfterNoNothingIsAskedOfTheNextApplicationUntilItIsEdited)
@@ -233,62 +215,66 @@ TEST_F(ShellTest, SavingRefusesNamesThatCannotBeAFileName)
     }
 }
 
-TEST_F(ShellTest, AFailedSaveNamesTheCauseAndTheFileAndKeepsTheEdits)
+// A save of an edited application that the file system refuses: the error
+// box names the cause and the file, and the edits stay pending.
+class GuardadoFallidoTest : public ShellTest
 {
-    CargarEjemplo({QStringLiteral("ACME"), kCIF, {}, {}});
-    const QString fichero = DataFile(QStringLiteral("ACME"));
-    const QByteArray antes = Contenido(fichero);
-    enum Tipo
+protected:
+    void SetUp() override
     {
-        Protegida,
-        DiscoLleno,
-        CarpetaEsFichero,
-    };
-    const struct
-    {
-        const char *caso;
-        Tipo tipo;
-    } casos[] = {
-        {"carpeta protegida", Protegida}, {"disco lleno", DiscoLleno}, {"carpeta es un fichero", CarpetaEsFichero}};
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.caso);
+        ShellTest::SetUp();
+        CargarEjemplo({QStringLiteral("ACME"), kCIF, {}, {}});
+        _antes = FileBytes(Fichero());
         Escribir(V().FSolicitud, "txtCIF", kCIF);
-        QString causa;
-        {
-            std::optional<TCarpetaProtegida> protegida;
-            std::optional<TFullDisk> lleno;
-            if (c.tipo == Protegida) {
-                protegida.emplace(GetDataPath());
-                if (!protegida->Activa())
-                    continue;
-                causa = QStringLiteral("No se puede crear el fichero «%1»: %2.").arg(fichero, protegida->Causa());
-            }
-            if (c.tipo == DiscoLleno) {
-                lleno.emplace(64);
-                causa = QStringLiteral("No se puede escribir el fichero «%1»: el fichero es demasiado grande.")
-                            .arg(fichero);
-            }
-            if (c.tipo == CarpetaEsFichero) {
-                // What was the data folder is now a file: the name leads nowhere.
-                QDir(GetDataPath()).removeRecursively();
-                ASSERT_TRUE(WriteFileBytes(QDir::cleanPath(GetDataPath()), "fichero"));
-                causa = QStringLiteral("No se puede crear el fichero «%1»: una parte de la ruta no es una carpeta.")
-                            .arg(fichero);
-            }
-            Click("tbSave");
-        }
+    }
+    QString Fichero() const { return DataFile(QStringLiteral("ACME")); }
+    void ComprobarFallo(const QString &causa)
+    {
         EXPECT_EQ(_prompts.TakeMessages(),
                   QList{ErrorBox(QStringLiteral("Error: 4097. Error al encriptar el fichero de datos.\r\n"
                                                 "Error interno(EFileError): ") +
                                  causa)});
-        if (c.tipo != CarpetaEsFichero) {
-            EXPECT_EQ(Contenido(fichero), antes);
-        }
-        // The edits are still pending.
         _prompts.AnswerMessage(TMsgResult::Cancel);
         EXPECT_FALSE(Principal().close());
         EXPECT_EQ(_prompts.TakeMessages(), QList{PreguntaGuardar()});
     }
+
+    QByteArray _antes;
+};
+
+TEST_F(GuardadoFallidoTest, AReadOnlyDataFolder)
+{
+    QString causa;
+    {
+        const TCarpetaProtegida protegida(GetDataPath());
+        if (!protegida.Activa())
+            GTEST_SKIP() << "the data folder cannot be made read-only here";
+        causa = QStringLiteral("No se puede crear el fichero «%1»: %2.").arg(Fichero(), protegida.Causa());
+        Click("tbSave");
+    }
+    ComprobarFallo(causa);
+    EXPECT_EQ(FileBytes(Fichero()), _antes);
+}
+
+TEST_F(GuardadoFallidoTest, AFullDisk)
+{
+    {
+        const TFullDisk lleno(64);
+        Click("tbSave");
+    }
+    ComprobarFallo(
+        QStringLiteral("No se puede escribir el fichero «%1»: el fichero es demasiado grande.").arg(Fichero()));
+    EXPECT_EQ(FileBytes(Fichero()), _antes);
+}
+
+TEST_F(GuardadoFallidoTest, ADataFolderThatIsAFile)
+{
+    // What was the data folder is now a file: the name leads nowhere.
+    QDir(GetDataPath()).removeRecursively();
+    ASSERT_TRUE(WriteFileBytes(QDir::cleanPath(GetDataPath()), "fichero"));
+    Click("tbSave");
+    ComprobarFallo(
+        QStringLiteral("No se puede crear el fichero «%1»: una parte de la ruta no es una carpeta.").arg(Fichero()));
 }
 
 TEST_F(ShellTest, SavingANameThatExistsInAnotherCaseReplacesThatFile)
@@ -306,9 +292,9 @@ TEST_F(ShellTest, SavingANameThatExistsInAnotherCaseReplacesThatFile)
 TEST_F(ShellTest, SavingOverAnotherApplicationAsksFirst)
 {
     EscribirFichero(DataFile(QStringLiteral("OTRA")), {QStringLiteral("OTRA"), kCIF, QStringLiteral("AJENA"), {}});
-    const QByteArray otra = Contenido(DataFile(QStringLiteral("OTRA")));
+    const QByteArray otra = FileBytes(DataFile(QStringLiteral("OTRA")));
     CargarEjemplo({QStringLiteral("ACME"), kCIF, QStringLiteral("GESTORA"), {}});
-    const QByteArray acme = Contenido(DataFile(QStringLiteral("ACME")));
+    const QByteArray acme = FileBytes(DataFile(QStringLiteral("ACME")));
     Escribir(V().FSolicitud, "txtRazonSocial", QStringLiteral("OTRA"));
 
     // No saves nothing and says so; the edits stay pending.
@@ -316,7 +302,7 @@ TEST_F(ShellTest, SavingOverAnotherApplicationAsksFirst)
     Click("tbSave");
     EXPECT_EQ(_prompts.TakeMessages(), QList{Reemplazar(QStringLiteral("OTRA"))});
     EXPECT_EQ(TakeStatus(), QStringList{QStringLiteral("No se guardaron los datos.")});
-    EXPECT_EQ(Contenido(DataFile(QStringLiteral("OTRA"))), otra);
+    EXPECT_EQ(FileBytes(DataFile(QStringLiteral("OTRA"))), otra);
     _prompts.AnswerMessage(TMsgResult::Cancel);
     EXPECT_FALSE(Principal().close());
     EXPECT_EQ(_prompts.TakeMessages(), QList{PreguntaGuardar()});
@@ -327,7 +313,7 @@ TEST_F(ShellTest, SavingOverAnotherApplicationAsksFirst)
     EXPECT_EQ(_prompts.TakeMessages(), QList{Reemplazar(QStringLiteral("OTRA"))});
     EXPECT_EQ(TakeStatus(), QStringList{QStringLiteral("Datos guardados correctamente.")});
     EXPECT_EQ(LeerFichero(DataFile(QStringLiteral("OTRA"))).Solicitante.Entidad.RazonSocial, QStringLiteral("GESTORA"));
-    EXPECT_EQ(Contenido(DataFile(QStringLiteral("ACME"))), acme);
+    EXPECT_EQ(FileBytes(DataFile(QStringLiteral("ACME"))), acme);
 
     // Now it is the file this application was last saved to: no more questions.
     Escribir(V().FSolicitud, "txtCIF", kCIF);
@@ -349,7 +335,7 @@ TEST_F(ShellTest, RenamingAndSavingWritesASecondFile)
 TEST_F(ShellTest, ClearingAsksThenEmptiesTheScreenButKeepsTheNameAndTheFile)
 {
     CargarEjemplo({QStringLiteral("ACME"), kCIF, QStringLiteral("GESTORA"), {QStringLiteral("SOCIO")}});
-    const QByteArray antes = Contenido(DataFile(QStringLiteral("ACME")));
+    const QByteArray antes = FileBytes(DataFile(QStringLiteral("ACME")));
     const auto pregunta = [](const QList<TScriptedPrompts::TShownMessage> &m) {
         return m.size() == 1 && m[0].kind == TMsgKind::Confirmation && m[0].buttons == TMsgButtons::OkCancel &&
                m[0].text.contains(QStringLiteral("¿Desea continuar?"));
@@ -370,7 +356,7 @@ TEST_F(ShellTest, ClearingAsksThenEmptiesTheScreenButKeepsTheNameAndTheFile)
     EXPECT_TRUE(Campo(V().FSolicitante, "txtRazonSocial")->text().isEmpty());
     EXPECT_EQ(PaginaVisible(), V().FSolicitud);
     EXPECT_TRUE(V().FSolicitud->Modified());
-    EXPECT_EQ(Contenido(DataFile(QStringLiteral("ACME"))), antes);
+    EXPECT_EQ(FileBytes(DataFile(QStringLiteral("ACME"))), antes);
 
     // So closing right after asks to save.
     _prompts.AnswerMessage(TMsgResult::Cancel);
@@ -411,8 +397,6 @@ TEST_P(CheckTest, ShowsTheFirstFailureOnItsPageOrConfirms)
         QTRY_VERIFY(Campo(pagina, c.foco)->hasFocus());
     }
 }
-
-const TEjemplo kValida{QStringLiteral("ACME"), kCIF, QStringLiteral("GESTORA"), {QStringLiteral("SOCIO")}};
 
 INSTANTIATE_TEST_SUITE_P(
     ShellTest, CheckTest,

@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 
 #include "AlignEdit.h"
+#include "FileTesting.h"
 #include "FormularioWeb.h"
 #include "UAuxiliar.h"
 #include "UParticipantes.h"
@@ -20,13 +21,6 @@ const QString kFiltroZOV = QStringLiteral("Datos ZOV (*.ZOV)|*.ZOV");
 const QString kFiltroXML = QStringLiteral("Datos XML (*.XML)|*.XML");
 const QString kError5001 = QStringLiteral("Error: 5001. No es un fichero de datos válido.");
 const QString kSobreescribir = QStringLiteral("Ya existe una solicitud con ese nombre. ¿Sobreescribir?");
-const TEjemplo kValida{QStringLiteral("ACME"), kCIF, QStringLiteral("GESTORA"), {QStringLiteral("SOCIO")}};
-
-TScriptedPrompts::TShownMessage PreguntaGuardar()
-{
-    return Box(TMsgKind::Confirmation, TMsgButtons::YesNoCancel,
-               QStringLiteral("¿Desea guardar los cambios pendientes?"));
-}
 
 TFileRequest Abrir(const QString &filter)
 {
@@ -42,19 +36,7 @@ QStringList Nombres(const TDatosMiembros &miembros)
     return nombres;
 }
 
-QByteArray Contenido(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
-
-void PrintTo(const TFileRequest &r, std::ostream *os)
-{
-    *os << "{" << int(r.kind) << ", \"" << r.title.toStdString() << "\", \"" << r.filter.toStdString() << "\", \""
-        << r.proposedName.toStdString() << "\", \"" << r.defaultSuffix.toStdString() << "\"}";
-}
 
 // --- Import of a data file --------------------------------------------------------
 
@@ -131,20 +113,14 @@ TEST_P(ImportacionTest, AnImportCountsAsUnsavedUntilTheNextSave)
     EXPECT_TRUE(_prompts.TakeMessages().isEmpty());
 }
 
-TEST_P(ImportacionTest, AnImportThatReplacesUnsavedEditsFirstAsksAsLoadingDoes)
+// The imports that replace the application.
+using ReemplazoTest = ImportacionTest;
+
+TEST_P(ReemplazoTest, FirstAsksAboutUnsavedEditsAsLoadingDoes)
 {
     const TCasoImportacion &c = GetParam();
     CargarEjemplo({QStringLiteral("ACME"), kCIF, {}, {}});
     Escribir(V().FSolicitud, "txtCIF", QStringLiteral("A58818501"));
-    if (!c.reemplaza) {
-        // Adding members keeps the edits: nothing to ask.
-        ResponderFichero();
-        Importar();
-        EXPECT_TRUE(_prompts.TakeMessages().isEmpty());
-        EXPECT_EQ(Campo(V().FSolicitud, "txtCIF")->text(), QStringLiteral("A58818501"));
-        EXPECT_EQ(Zov().Miembros.size(), 1);
-        return;
-    }
 
     // Cancel: nothing is asked for, nothing imported.
     _prompts.AnswerMessage(TMsgResult::Cancel);
@@ -173,13 +149,30 @@ TEST_P(ImportacionTest, AnImportThatReplacesUnsavedEditsFirstAsksAsLoadingDoes)
     _prompts.TakeFileRequests();
 }
 
-INSTANTIATE_TEST_SUITE_P(ShellTest, ImportacionTest,
-                         ::testing::Values(TCasoImportacion{"datos", "tbImport", true},
-                                           TCasoImportacion{"xml", "tbImportXML", true},
-                                           TCasoImportacion{"miembros", "tbMemberImport", false}),
-                         [](const ::testing::TestParamInfo<TCasoImportacion> &info) {
-                             return std::string(info.param.caso);
-                         });
+// The imports that only add members.
+using AnadidoTest = ImportacionTest;
+
+TEST_P(AnadidoTest, KeepsUnsavedEditsWithoutAsking)
+{
+    CargarEjemplo({QStringLiteral("ACME"), kCIF, {}, {}});
+    Escribir(V().FSolicitud, "txtCIF", QStringLiteral("A58818501"));
+    ResponderFichero();
+    Importar();
+    EXPECT_TRUE(_prompts.TakeMessages().isEmpty());
+    EXPECT_EQ(Campo(V().FSolicitud, "txtCIF")->text(), QStringLiteral("A58818501"));
+    EXPECT_EQ(Zov().Miembros.size(), 1);
+}
+
+const TCasoImportacion kReemplazan[] = {{"datos", "tbImport", true}, {"xml", "tbImportXML", true}};
+const TCasoImportacion kAnaden[] = {{"miembros", "tbMemberImport", false}};
+const auto kNombreImportacion = [](const ::testing::TestParamInfo<TCasoImportacion> &info) {
+    return std::string(info.param.caso);
+};
+
+INSTANTIATE_TEST_SUITE_P(ShellTest, ImportacionTest, ::testing::Values(kReemplazan[0], kReemplazan[1], kAnaden[0]),
+                         kNombreImportacion);
+INSTANTIATE_TEST_SUITE_P(ShellTest, ReemplazoTest, ::testing::ValuesIn(kReemplazan), kNombreImportacion);
+INSTANTIATE_TEST_SUITE_P(ShellTest, AnadidoTest, ::testing::ValuesIn(kAnaden), kNombreImportacion);
 
 TEST_F(ShellTest, SavingAnImportedApplicationOverOneOfTheDataFolderAsksFirst)
 {
@@ -192,9 +185,7 @@ TEST_F(ShellTest, SavingAnImportedApplicationOverOneOfTheDataFolderAsksFirst)
 
     _prompts.AnswerMessage(TMsgResult::No);
     Click("tbSave");
-    EXPECT_EQ(_prompts.TakeMessages(),
-              QList{Box(TMsgKind::Confirmation, TMsgButtons::YesNo,
-                        QStringLiteral("Ya existe una solicitud con el nombre «OTRA». ¿Desea reemplazarla?"))});
+    EXPECT_EQ(_prompts.TakeMessages(), QList{Reemplazar(QStringLiteral("OTRA"))});
     EXPECT_EQ(LeerFichero(DataFile(QStringLiteral("OTRA"))).Solicitante.Entidad.RazonSocial, QStringLiteral("PROPIA"));
 }
 
@@ -237,7 +228,7 @@ TEST_F(ShellTest, ExportedXmlImportsBackAsTheSameApplication)
     EXPECT_EQ(_prompts.TakeFileRequests(), QList{guardar});
     EXPECT_TRUE(InOrder(TakeStatus(), {QStringLiteral("Exportando datos a XML..."),
                                        QStringLiteral("Datos exportados correctamente.")}));
-    EXPECT_TRUE(Contenido(xml).startsWith("<?xml"));
+    EXPECT_TRUE(FileBytes(xml).startsWith("<?xml"));
 
     // Another application in between, then the export comes back whole.
     CrearYCargar(QStringLiteral("OTRA"));
@@ -265,14 +256,14 @@ TEST_F(ShellTest, ExportingOverAnExistingFileAsksFirst)
     _prompts.AnswerMessage(TMsgResult::Cancel);
     Click("tbExportToXML");
     EXPECT_EQ(_prompts.TakeMessages(), QList{Box(TMsgKind::Confirmation, TMsgButtons::OkCancel, kSobreescribir)});
-    EXPECT_EQ(Contenido(xml), QByteArray("anterior"));
+    EXPECT_EQ(FileBytes(xml), QByteArray("anterior"));
     EXPECT_FALSE(TakeStatus().contains(QStringLiteral("Datos exportados correctamente.")));
 
     _prompts.AnswerFile(xml);
     _prompts.AnswerMessage(TMsgResult::Ok);
     Click("tbExportToXML");
     EXPECT_EQ(_prompts.TakeMessages(), QList{Box(TMsgKind::Confirmation, TMsgButtons::OkCancel, kSobreescribir)});
-    EXPECT_TRUE(Contenido(xml).startsWith("<?xml"));
+    EXPECT_TRUE(FileBytes(xml).startsWith("<?xml"));
     _prompts.TakeFileRequests();
 }
 
@@ -388,6 +379,6 @@ TEST_F(ShellTest, ImportedNumbersAreExportedWithTheDecimalCommaWhateverTheLocale
     Click("tbExportToXML");
     ASSERT_TRUE(_prompts.TakeMessages().isEmpty());
     _prompts.TakeFileRequests();
-    EXPECT_TRUE(Contenido(QStringLiteral(TELVO_EXAMPLE_XML)).contains("<FacturacionPIB>0,35</FacturacionPIB>"));
-    EXPECT_TRUE(Contenido(xml).contains("<FacturacionPIB>0,35</FacturacionPIB>"));
+    EXPECT_TRUE(FileBytes(QStringLiteral(TELVO_EXAMPLE_XML)).contains("<FacturacionPIB>0,35</FacturacionPIB>"));
+    EXPECT_TRUE(FileBytes(xml).contains("<FacturacionPIB>0,35</FacturacionPIB>"));
 }

@@ -23,11 +23,8 @@
 #include <QToolButton>
 #include <QTranslator>
 
-void PrintTo(const TFileRequest &r, std::ostream *os);
-
 namespace {
 
-const TEjemplo kValida{QStringLiteral("ACME"), kCIF, QStringLiteral("GESTORA"), {QStringLiteral("SOCIO")}};
 const QString kNoCumplimentada = QStringLiteral("La solicitud no se ha cumplimentado correctamente.");
 const QString kPdfHecho = QStringLiteral("El fichero PDF con los cuestionarios se ha generado correctamente.");
 const QString kSobreescribirPdf = QStringLiteral("Ya existe un fichero PDF con ese nombre. ¿Desea sobreescribirlo?");
@@ -158,7 +155,8 @@ TEST_F(Impresos, PreviewOfTheMembersPageWithoutMembersShowsNothing)
 TEST_F(Impresos, ThePreviewWindowSpeaksSpanish)
 {
     const std::unique_ptr<QTranslator> traduccion = TraduccionQt();
-    ASSERT_TRUE(traduccion) << "the Spanish texts of Qt (qt6-translations-l10n) are missing";
+    if (!traduccion)
+        GTEST_SKIP() << "Qt's translations (Debian package qt6-translations-l10n) are not installed";
     QApplication::installTranslator(traduccion.get());
     CargarEjemplo(kValida);
     QStringList acciones;
