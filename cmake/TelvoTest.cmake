@@ -9,6 +9,8 @@ function(telvo_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  # What the test binaries share (tests/*.h).
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     TELVO_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     TELVO_EXAMPLE_XML="${PROJECT_SOURCE_DIR}/data/solicitud-ejemplo.xml")

@@ -32,11 +32,6 @@ QStringList Nombres(const TDatosMiembros &miembros)
     return nombres;
 }
 
-TScriptedPrompts::TShownMessage ErrorTelvo(const QString &text)
-{
-    return {TMsgKind::Error, TMsgButtons::Ok, kTituloAplicacion, text};
-}
-
 TScriptedPrompts::TShownMessage PreguntaBorrar()
 {
     return {TMsgKind::Confirmation, TMsgButtons::YesNo, TPrompts::KindTitle(TMsgKind::Confirmation),

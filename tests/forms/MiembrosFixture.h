@@ -17,7 +17,6 @@ TDatosZOV ConSocios(int n);
 // The names of a list of members, in order.
 QStringList Nombres(const TDatosMiembros &miembros);
 
-TScriptedPrompts::TShownMessage ErrorTelvo(const QString &text);
 TScriptedPrompts::TShownMessage PreguntaBorrar();
 
 class MiembrosTest : public PaginaTest<TFMiembros>

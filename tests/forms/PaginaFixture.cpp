@@ -11,27 +11,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-void PrintTo(const TScriptedPrompts::TShownMessage &m, std::ostream *os)
-{
-    *os << "{kind " << int(m.kind) << ", buttons " << int(m.buttons) << ", \"" << m.title.toStdString() << "\", \""
-        << m.text.toStdString() << "\"}";
-}
-
-TScriptedPrompts::TShownMessage Aviso(const QString &text)
-{
-    return {TMsgKind::Warning, TMsgButtons::Ok, TPrompts::KindTitle(TMsgKind::Warning), text};
-}
-
-TScriptedPrompts::TShownMessage Informacion(const QString &text)
-{
-    return {TMsgKind::Information, TMsgButtons::Ok, TPrompts::KindTitle(TMsgKind::Information), text};
-}
-
 TDatosZOV Ejemplo()
 {
     // Read once: reading writes status messages, which a test may be recording.
@@ -53,10 +32,7 @@ void PaginaTestBase::SetUp()
 
 void PaginaTestBase::TearDown()
 {
-    EXPECT_TRUE(_prompts.AllAnswersUsed()) << "answers left unused";
-    const QList<TScriptedPrompts::TShownMessage> sobrantes = _prompts.TakeMessages();
-    EXPECT_TRUE(sobrantes.isEmpty()) << "unchecked boxes, first: " << ::testing::PrintToString(sobrantes.value(0));
-    EXPECT_TRUE(_prompts.NothingUntaken()) << "unchecked prompts";
+    ExpectEveryPromptTaken(_prompts);
     SetMsgBarSink({});
     _ventana.reset();
 }

@@ -8,7 +8,7 @@
 // must take (and so check) every box it causes and use every answer it queues.
 
 #include "AlignEdit.h"
-#include "ScriptedPrompts.h"
+#include "PromptTesting.h"
 #include "UDatos.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +22,6 @@
 class QAbstractButton;
 class QComboBox;
 
-void PrintTo(const QString &text, std::ostream *os);
-void PrintTo(const TScriptedPrompts::TShownMessage &m, std::ostream *os);
-
 // A case of a parameterised test is named by its field `caso`: in messages
 // (a test file's namespace takes this one in with `using ::PrintTo;`) and in
 // the names of the tests (NombreDelCaso).
@@ -35,9 +32,6 @@ template <TCasoConNombre C> void PrintTo(const C &c, std::ostream *os)
     *os << c.caso;
 }
 inline constexpr auto NombreDelCaso = [](const auto &info) { return std::string(info.param.caso); };
-
-TScriptedPrompts::TShownMessage Aviso(const QString &text);
-TScriptedPrompts::TShownMessage Informacion(const QString &text);
 
 // The example application, which passes every questionnaire check.
 TDatosZOV Ejemplo();

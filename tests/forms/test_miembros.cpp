@@ -254,10 +254,10 @@ TEST_P(IndiceTest, MovesToTheTypedMemberOrShowsTheErrorAndThePositionAgain)
 
 INSTANTIATE_TEST_SUITE_P(Miembros, IndiceTest,
                          ::testing::Values(TCasoIndice{"valido", "2", 2, {}},
-                                           TCasoIndice{"fuera", "5", 1, {ErrorTelvo("Índice fuera de rango.")}},
-                                           TCasoIndice{"cero", "0", 1, {ErrorTelvo("Índice fuera de rango.")}},
+                                           TCasoIndice{"fuera", "5", 1, {ErrorBox("Índice fuera de rango.")}},
+                                           TCasoIndice{"cero", "0", 1, {ErrorBox("Índice fuera de rango.")}},
                                            TCasoIndice{
-                                               "vacio", "", 1, {ErrorTelvo("«» no es un número entero válido.")}}),
+                                               "vacio", "", 1, {ErrorBox("«» no es un número entero válido.")}}),
                          NombreDelCaso);
 
 // --- Reloading ----------------------------------------------------------------------

@@ -200,7 +200,7 @@ TEST_F(MiembrosTest, LeavingTheTaxNumberTidiesItAndWarnsWhenItIsNotValid)
 
     Escribir("txtCIF", "x-1");
     Tabular();
-    EXPECT_EQ(_prompts.TakeMessages(), QList{Aviso("El dato introducido no es un NIF o CIF válido.")});
+    EXPECT_EQ(_prompts.TakeMessages(), QList{Warning("El dato introducido no es un NIF o CIF válido.")});
     EXPECT_EQ(Enfocado(), "txtCIF");
     EXPECT_EQ(Texto("txtCIF"), "X1");
     EXPECT_EQ(Aplicar()[0].Miembro.CIF, "X1") << "the invalid number still reaches the model";
@@ -227,7 +227,7 @@ TEST_F(MiembrosTest, NumberBoxesRefuseOtherCharactersWithAnInformationBox)
     for (const char *caja : {"txtTelefono", "txtL1Negocio", "txtPOtros", "meIndex"}) {
         const QString antes = Texto(QLatin1String(caja));
         Teclear(QLatin1String(caja), ",");
-        EXPECT_EQ(_prompts.TakeMessages(), QList{Informacion(kNumerico)}) << caja;
+        EXPECT_EQ(_prompts.TakeMessages(), QList{Information(kNumerico)}) << caja;
         EXPECT_EQ(Texto(QLatin1String(caja)), antes) << caja;
     }
     EXPECT_FALSE(Pag().Modified());

@@ -204,7 +204,8 @@ TEST_F(SolicitanteTest, LeavingTheTaxNumberTidiesItAndAnInvalidOneWarnsAndKeepsT
 
     Escribir(QStringLiteral("txtCIF"), QStringLiteral("b-12345675"));
     Tabular();
-    EXPECT_EQ(_prompts.TakeMessages(), QList{Aviso(QStringLiteral("El dato introducido no es un NIF o CIF válido."))});
+    EXPECT_EQ(_prompts.TakeMessages(),
+              QList{Warning(QStringLiteral("El dato introducido no es un NIF o CIF válido."))});
     EXPECT_EQ(Texto("txtCIF"), QStringLiteral("B12345675"));
     QTRY_COMPARE(Enfocado(), QStringLiteral("txtCIF"));
 
@@ -248,11 +249,11 @@ TEST_F(SolicitanteTest, NumericBoxesTakeDigitsAndHyphensAndRefuseTheRestWithThei
         EXPECT_EQ(Texto(caja), QStringLiteral("-12"));
         Teclear(caja, QStringLiteral("a"));
         EXPECT_EQ(Texto(caja), QStringLiteral("-12"));
-        EXPECT_EQ(_prompts.TakeMessages(), QList{Aviso(mensaje)});
+        EXPECT_EQ(_prompts.TakeMessages(), QList{Warning(mensaje)});
     }
     Teclear(QStringLiteral("dtpFConstitucion"), QStringLiteral("x"));
     EXPECT_EQ(_prompts.TakeMessages(),
-              QList{Aviso(QStringLiteral("Este campo sólo acepta números y barras de separación."))});
+              QList{Warning(QStringLiteral("Este campo sólo acepta números y barras de separación."))});
     Escribir(QStringLiteral("txtCIF"), QStringLiteral("-/"));
     EXPECT_EQ(Texto("txtCIF"), QStringLiteral("-/")) << "the tax number is not filtered";
 }

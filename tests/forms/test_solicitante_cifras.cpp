@@ -11,14 +11,10 @@
 
 namespace {
 
+// The error box of a page's own message (MsgError), under the kind's title.
 TScriptedPrompts::TShownMessage CajaError(const QString &text)
 {
-    return {TMsgKind::Error, TMsgButtons::Ok, TPrompts::KindTitle(TMsgKind::Error), text};
-}
-
-TScriptedPrompts::TShownMessage Pregunta(const QString &text)
-{
-    return {TMsgKind::Confirmation, TMsgButtons::OkCancel, TPrompts::KindTitle(TMsgKind::Confirmation), text};
+    return Box(TMsgKind::Error, TMsgButtons::Ok, text);
 }
 
 const QString kMenos = QStringLiteral("Esta acción borrará los datos de la última anualidad. ¿Desea continuar?");
@@ -228,14 +224,14 @@ TEST_F(CifrasTest, ShiftingBackMovesBothGridsARightAndKeepsWhatWasJustTyped)
 
     _prompts.AnswerMessage(TMsgResult::Cancel);
     Boton("sbAnioMenos")->click();
-    EXPECT_EQ(_prompts.TakeMessages(), QList{Pregunta(kMenos)});
+    EXPECT_EQ(_prompts.TakeMessages(), QList{Confirm(kMenos)});
     EXPECT_EQ(Anios("lblPAnioA%1"), anios);
     EXPECT_EQ(Texto("txtA3Direccion"), QStringLiteral("77"));
     EXPECT_FALSE(Pag().Modified());
 
     _prompts.AnswerMessage(TMsgResult::Ok);
     Boton("sbAnioMenos")->click();
-    EXPECT_EQ(_prompts.TakeMessages(), QList{Pregunta(kMenos)});
+    EXPECT_EQ(_prompts.TakeMessages(), QList{Confirm(kMenos)});
     EXPECT_EQ(Anios("lblPAnioA%1"), QStringList({"2011", "2012", "2013", "2014"}));
     EXPECT_EQ(Anios("lblGAAnioA%1"), QStringList({"2011", "2012", "2013", "2014"}));
     EXPECT_EQ(Columna(1), QStringList(6, QStringLiteral("0")));
@@ -255,7 +251,7 @@ TEST_F(CifrasTest, ShiftingForwardFromTheStaffGridMovesBothGridsALeft)
     const QStringList columnas[] = {Columna(2), Columna(3), Columna(4)};
     _prompts.AnswerMessage(TMsgResult::Ok);
     Boton("sbPAnioMas")->click();
-    EXPECT_EQ(_prompts.TakeMessages(), QList{Pregunta(kMas)});
+    EXPECT_EQ(_prompts.TakeMessages(), QList{Confirm(kMas)});
     EXPECT_EQ(Anios("lblGAAnioA%1"), QStringList({"2024", "2025", "2026", "2027"}));
     EXPECT_EQ(Columna(1), columnas[0]);
     EXPECT_EQ(Columna(2), columnas[1]);
@@ -269,7 +265,7 @@ TEST_F(CifrasTest, AShiftWithoutADataObjectAsksAndDoesNothing)
 {
     _prompts.AnswerMessage(TMsgResult::Ok);
     Pag().sbAnioMasClick();
-    EXPECT_EQ(_prompts.TakeMessages(), QList{Pregunta(kMas)});
+    EXPECT_EQ(_prompts.TakeMessages(), QList{Confirm(kMas)});
     EXPECT_FALSE(Pag().Modified());
 }
 

@@ -81,7 +81,7 @@ TEST_P(TeclasTest, TheFilterKeepsWhatItAcceptsAndWarnsOfTheRest)
     if (c.aviso.isEmpty())
         EXPECT_TRUE(cajas.isEmpty());
     else
-        EXPECT_EQ(cajas.value(0), Aviso(c.aviso));
+        EXPECT_EQ(cajas.value(0), Warning(c.aviso));
     EXPECT_EQ(Enfocado(), caja) << "the focus goes back to the box";
     EXPECT_EQ(Pag().Modified(), c.modificado);
 }
@@ -133,7 +133,7 @@ TEST_F(SolicitudTest, AKeyWithControlHeldIsRefusedByAFilteredBox)
     Pag().SetModified(false);
     QApplication::clipboard()->setText(QStringLiteral("x"));
     QTest::keyClick(Caja(QStringLiteral("txtCPostal")), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(_prompts.TakeMessages(), QList{Aviso(kMsgNumerico)});
+    EXPECT_EQ(_prompts.TakeMessages(), QList{Warning(kMsgNumerico)});
     EXPECT_EQ(Texto(QStringLiteral("txtCPostal")), QStringLiteral("4"));
     EXPECT_FALSE(Pag().Modified());
 }

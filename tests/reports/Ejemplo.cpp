@@ -31,11 +31,6 @@ TDireccion Direccion(const QString &calle, const QString &cp, const QString &pro
 
 } // namespace
 
-void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 TDatosMiembro MiembroNumerado(int n)
 {
     TDatosMiembro m;

@@ -7,6 +7,7 @@
 
 #include "Informe.h"
 #include "Regional.h"
+#include "TestPrinting.h"
 #include "UDatos.h"
 
 #include <gtest/gtest.h>
@@ -54,5 +55,3 @@ protected:
     TFormulario _informe;
     TPaginas _paginas;
 };
-
-void PrintTo(const QString &text, std::ostream *os);

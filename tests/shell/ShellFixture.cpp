@@ -15,37 +15,6 @@
 #include <QTest>
 #include <QToolButton>
 
-void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-void PrintTo(const TScriptedPrompts::TShownMessage &m, std::ostream *os)
-{
-    *os << "{kind " << int(m.kind) << ", buttons " << int(m.buttons) << ", \"" << m.title.toStdString() << "\", \""
-        << m.text.toStdString() << "\"}";
-}
-
-TScriptedPrompts::TShownMessage Box(TMsgKind kind, TMsgButtons buttons, const QString &text, const QString &title)
-{
-    return {kind, buttons, title.isEmpty() ? TPrompts::KindTitle(kind) : title, text};
-}
-
-TScriptedPrompts::TShownMessage Warning(const QString &text)
-{
-    return Box(TMsgKind::Warning, TMsgButtons::Ok, text);
-}
-
-TScriptedPrompts::TShownMessage Information(const QString &text)
-{
-    return Box(TMsgKind::Information, TMsgButtons::Ok, text);
-}
-
-TScriptedPrompts::TShownMessage ErrorBox(const QString &text)
-{
-    return Box(TMsgKind::Error, TMsgButtons::Ok, text, QStringLiteral("TELVO"));
-}
-
 TScriptedPrompts::TShownMessage PreguntaGuardar()
 {
     return Box(TMsgKind::Confirmation, TMsgButtons::YesNoCancel,
@@ -136,11 +105,9 @@ void ShellTest::SetUp()
 
 void ShellTest::TearDown()
 {
-    EXPECT_TRUE(_prompts.AllAnswersUsed()) << "answers left unused";
-    const QList<TScriptedPrompts::TShownMessage> sobrantes = _prompts.TakeMessages();
-    EXPECT_TRUE(sobrantes.isEmpty()) << "unchecked boxes, first: " << ::testing::PrintToString(sobrantes.value(0));
+    // The dialogs a test opened need no check of their own.
     _prompts.TakeDialogs();
-    EXPECT_TRUE(_prompts.NothingUntaken()) << "unchecked prompts";
+    ExpectEveryPromptTaken(_prompts);
     _v = TVentanasPrograma();
 }
 

@@ -5,8 +5,8 @@
 // scripted prompt service, with an empty data folder for every test. A test
 // must take (and so check) every box it causes, and use every answer it queues.
 
+#include "PromptTesting.h"
 #include "RegZOV.h"
-#include "ScriptedPrompts.h"
 #include "UDatos.h"
 #include "UParticipantes.h"
 #include "USolicitante.h"
@@ -23,15 +23,6 @@
 class QToolButton;
 class TAlignEdit;
 
-void PrintTo(const QString &text, std::ostream *os);
-void PrintTo(const TScriptedPrompts::TShownMessage &m, std::ostream *os);
-
-// A box as the tests expect it; the title is the kind's usual one unless given.
-TScriptedPrompts::TShownMessage Box(TMsgKind kind, TMsgButtons buttons, const QString &text, const QString &title = {});
-TScriptedPrompts::TShownMessage Warning(const QString &text);
-TScriptedPrompts::TShownMessage Information(const QString &text);
-// The box that reports a failed command.
-TScriptedPrompts::TShownMessage ErrorBox(const QString &text);
 // The question about unsaved edits (loading, importing, closing).
 TScriptedPrompts::TShownMessage PreguntaGuardar();
 // The question before a save replaces another stored application.

@@ -37,11 +37,6 @@ TFileRequest Guardar(const QString &filter, const QString &propuesto)
             QStringLiteral("ZOV")};
 }
 
-TScriptedPrompts::TShownMessage Pregunta(const QString &texto)
-{
-    return Box(TMsgKind::Confirmation, TMsgButtons::OkCancel, texto);
-}
-
 QStringList Pasos(const QString &titulo, int total)
 {
     QStringList pasos;
@@ -207,12 +202,12 @@ TEST_F(Impresos, PdfHoldsTheFormsWithANewControlCodeThatASecondRunKeeps)
     // Declining to replace the file ends the command without a word.
     const QByteArray primero = FileBytes(fichero);
     GenerarPdf(fichero, TMsgResult::Cancel);
-    EXPECT_EQ(_prompts.TakeMessages(), QList{Pregunta(kSobreescribirPdf)});
+    EXPECT_EQ(_prompts.TakeMessages(), QList{Confirm(kSobreescribirPdf)});
     EXPECT_EQ(FileBytes(fichero), primero);
     EXPECT_FALSE(TakeStatus().contains(QStringLiteral("Generando informe PDF...")));
 
     GenerarPdf(fichero, TMsgResult::Ok);
-    EXPECT_EQ(_prompts.TakeMessages(), (QList{Pregunta(kSobreescribirPdf), Information(kPdfHecho)}));
+    EXPECT_EQ(_prompts.TakeMessages(), (QList{Confirm(kSobreescribirPdf), Information(kPdfHecho)}));
     _prompts.TakeProgress();
     EXPECT_EQ(Zov().Solicitud.Control, control) << "an unchanged application keeps its identifier";
     EXPECT_TRUE(PdfTools::PageText(fichero, 1).contains(control));
@@ -281,14 +276,14 @@ TEST_F(Impresos, ThePackageHoldsTheXmlAndThePdf)
     _prompts.AnswerMessage(TMsgResult::Cancel);
     Click("tbExport");
     EXPECT_EQ(_prompts.TakeFileRequests(), QList{peticion});
-    EXPECT_EQ(_prompts.TakeMessages(), QList{Pregunta(kSobreescribirZip)});
+    EXPECT_EQ(_prompts.TakeMessages(), QList{Confirm(kSobreescribirZip)});
     EXPECT_EQ(FileBytes(paquete), QByteArray("paquete anterior"));
 
     _prompts.AnswerFile(paquete);
     _prompts.AnswerMessage(TMsgResult::Ok);
     Click("tbExport");
     EXPECT_EQ(_prompts.TakeFileRequests(), QList{peticion});
-    EXPECT_EQ(_prompts.TakeMessages(), QList{Pregunta(kSobreescribirZip)});
+    EXPECT_EQ(_prompts.TakeMessages(), QList{Confirm(kSobreescribirZip)});
     EXPECT_EQ(_prompts.TakeProgress(), Pasos(QStringLiteral("Exportando datos"), 4));
     EXPECT_TRUE(InOrder(TakeStatus(),
                         {QStringLiteral("Exportando datos..."), QStringLiteral("Datos exportados correctamente.")}));
