@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TDatosZOV Ejemplo()
 {
@@ -131,6 +134,23 @@ void PaginaTestBase::Pegar(const QString &name, const QString &text)
 void PaginaTestBase::Tabular()
 {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+QStringList PaginaTestBase::RecorridoTab(const QString &desde, int pasos)
+{
+    Enfocar(desde);
+    QStringList recorrido{Enfocado()};
+    for (int i = 0; i < pasos; ++i) {
+        Tabular();
+        recorrido.append(Enfocado());
+    }
+    return recorrido;
+}
+
+bool PaginaTestBase::TieneEtiqueta(const QWidget *campo) const
+{
+    const QList<QLabel *> etiquetas = _pagina->findChildren<QLabel *>();
+    return std::any_of(etiquetas.begin(), etiquetas.end(), [campo](const QLabel *l) { return l->buddy() == campo; });
 }
 
 QString PaginaTestBase::Enfocado() const

@@ -66,6 +66,11 @@ protected:
     void Tabular();
     // The objectName of the widget that has the focus.
     QString Enfocado() const;
+    // Gives `desde` the focus, then presses Tab `pasos` times: the names of
+    // the widgets that had the focus, `desde` first.
+    QStringList RecorridoTab(const QString &desde, int pasos);
+    // Whether a label of the page has the field as its buddy.
+    bool TieneEtiqueta(const QWidget *campo) const;
     // Chooses a list's item as the user does (the choice is activated).
     void Elegir(const QString &name, const QString &item);
     // Takes the status messages written since the last take.

@@ -176,12 +176,8 @@ TEST_F(MaquinariaTest, AMemoKeepsToItsLengthAndALabelNamesEveryField)
 {
     Teclear(QStringLiteral("txtMemo"), QStringLiteral("abcdefgh"));
     EXPECT_EQ(Texto(QStringLiteral("txtMemo")), QStringLiteral("abcde"));
-    for (const char *campo : {"txtNombre", "txtImporte", "cmbLista", "txtMemo", "txtF1"}) {
-        bool nombrado = false;
-        for (QLabel *label : Pag().findChildren<QLabel *>())
-            nombrado = nombrado || label->buddy() == Widget(QString::fromLatin1(campo));
-        EXPECT_TRUE(nombrado) << campo;
-    }
+    for (const char *campo : {"txtNombre", "txtImporte", "cmbLista", "txtMemo", "txtF1"})
+        EXPECT_TRUE(TieneEtiqueta(Widget(QString::fromLatin1(campo)))) << campo;
     EXPECT_EQ(Widget(QStringLiteral("txtF2"))->accessibleName(), QStringLiteral("FILA 2"));
 }
 
@@ -279,13 +275,7 @@ TEST_F(FilasTest, AFieldsButtonStandsBesideItAndTabReachesItRightAfter)
         EXPECT_EQ(boton->toolTip(), QStringLiteral("Borra la fila"));
         EXPECT_EQ(boton->parentWidget(), Widget(QStringLiteral("txtF%1Texto").arg(fila))->parentWidget());
     }
-    Enfocar(QStringLiteral("txtF1Texto"));
-    QStringList orden{Enfocado()};
-    for (int i = 0; i < 5; ++i) {
-        Tabular();
-        orden.append(Enfocado());
-    }
-    EXPECT_EQ(orden,
+    EXPECT_EQ(RecorridoTab(QStringLiteral("txtF1Texto"), 5),
               (QStringList{"txtF1Texto", "sbF1Borrar", "txtF1Importe", "txtF2Texto", "sbF2Borrar", "txtF2Importe"}));
 }
 
@@ -453,13 +443,8 @@ TEST_F(CuadroTest, TabGoesAlongTheRowsAndPassesTheTotalsBy)
         EXPECT_TRUE(Caja(QString::fromLatin1(nombre))->isReadOnly()) << nombre;
         EXPECT_TRUE(Caja(QString::fromLatin1(nombre))->font().bold()) << nombre;
     }
-    Enfocar(QStringLiteral("txtA3Uno"));
-    QStringList recorrido;
-    for (int i = 0; i < 4; ++i) {
-        Tabular();
-        recorrido.append(Enfocado());
-    }
-    EXPECT_EQ(recorrido, QStringList({"txtA4Uno", "txtA1Dos", "txtA2Dos", "txtA3Dos"}));
+    EXPECT_EQ(RecorridoTab(QStringLiteral("txtA3Uno"), 4),
+              QStringList({"txtA3Uno", "txtA4Uno", "txtA1Dos", "txtA2Dos", "txtA3Dos"}));
     EXPECT_EQ(Widget(QStringLiteral("sbAtras"))->toolTip(), QStringLiteral("Atrás"));
     EXPECT_NE(Widget(QStringLiteral("lblAnio4")), nullptr);
     EXPECT_EQ(Pagina()->findChildren<QLineEdit *>(QRegularExpression(QStringLiteral("^txtA\\d"))).size(), 8)

@@ -352,12 +352,6 @@ TEST_F(MiembrosTest, TabFollowsTheDisplayOrderDownToTheNavigator)
     zov.Miembros[1].FormaJuridica.Descriptor = QStringLiteral("OTRA");
     Cargar(zov);
     Pag().SetIndex(2);
-    Enfocar("txtRazonSocial");
-    QStringList orden{Enfocado()};
-    for (int i = 0; i < 40 && Enfocado() != "sbRemove"; ++i) {
-        Tabular();
-        orden.append(Enfocado());
-    }
     QStringList esperado{"txtRazonSocial",  "txtCIF",         "txtDomicilio", "txtLocalidad",    "txtCPostal",
                          "txtTelefono",     "txtFAX",         "txtEMail",     "txtNacionalidad", "cmbTipoEmpresa",
                          "chkConocimiento", "txtNatJuridica", "txtNatOtros"};
@@ -367,7 +361,7 @@ TEST_F(MiembrosTest, TabFollowsTheDisplayOrderDownToTheNavigator)
             esperado.append(QString::fromLatin1(campo).arg(fila));
     esperado.append({"txtPDireccion", "txtPProduccion", "txtPInnovacion", "txtPOtros", "txtObservaciones", "spFirst",
                      "sbPrev", "meIndex", "sbNext", "spLast", "sbAdd", "sbRemove"});
-    EXPECT_EQ(orden, esperado);
+    EXPECT_EQ(RecorridoTab(QStringLiteral("txtRazonSocial"), int(esperado.size()) - 1), esperado);
     EXPECT_EQ(Pag().GetIndex(), 2) << "leaving the index box stays on the member";
 }
 

@@ -461,13 +461,7 @@ TEST_F(SolicitanteTest, ValidationRunsTheFocusedFieldsExitHandlerFirst)
 TEST_F(SolicitanteTest, TabFollowsTheDisplayOrderOfTheIdentification)
 {
     Cargar(Ejemplo());
-    Enfocar(QStringLiteral("txtRazonSocial"));
-    QStringList recorrido{Enfocado()};
-    for (int i = 0; i < 10; ++i) {
-        Tabular();
-        recorrido.append(Enfocado());
-    }
-    EXPECT_EQ(recorrido,
+    EXPECT_EQ(RecorridoTab(QStringLiteral("txtRazonSocial"), 10),
               QStringList({"txtRazonSocial", "txtDomicilio", "txtCIF", "txtLocalidad", "txtCPostal", "txtTelefono",
                            "txtFAX", "txtEMail", "txtDFWEB", "dtpFConstitucion", "cmbAmbitoGeografico"}));
 }

@@ -272,21 +272,11 @@ TEST_F(CifrasTest, AShiftWithoutADataObjectAsksAndDoesNothing)
 TEST_F(CifrasTest, TabGoesThroughTheFiguresInDisplayOrderAndPassesTheComputedBoxesBy)
 {
     Cargar(Ejemplo());
-    Enfocar(QStringLiteral("txtMCPYMES"));
-    QStringList recorrido;
-    for (int i = 0; i < 8; ++i) {
-        Tabular();
-        recorrido.append(Enfocado());
-    }
-    EXPECT_EQ(recorrido, QStringList({"txtCOEmpresas", "txtCOSocios", "txtCOOtros", "sbPAnioMenos", "sbPAnioMas",
-                                      "txtA1Direccion", "txtA2Direccion", "txtA3Direccion"}));
-    Enfocar(QStringLiteral("txtA4POtros"));
-    recorrido.clear();
-    for (int i = 0; i < 4; ++i) {
-        Tabular();
-        recorrido.append(Enfocado());
-    }
-    EXPECT_EQ(recorrido, QStringList({"txtFondosUE", "txtFondosResto", "txtFinanciacionPublica", "sbAnioMenos"}));
+    EXPECT_EQ(RecorridoTab(QStringLiteral("txtMCPYMES"), 8),
+              QStringList({"txtMCPYMES", "txtCOEmpresas", "txtCOSocios", "txtCOOtros", "sbPAnioMenos", "sbPAnioMas",
+                           "txtA1Direccion", "txtA2Direccion", "txtA3Direccion"}));
+    EXPECT_EQ(RecorridoTab(QStringLiteral("txtA4POtros"), 4),
+              QStringList({"txtA4POtros", "txtFondosUE", "txtFondosResto", "txtFinanciacionPublica", "sbAnioMenos"}));
 }
 
 } // namespace

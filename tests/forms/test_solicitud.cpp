@@ -374,11 +374,9 @@ TEST_F(SolicitudTest, EveryFieldIsNamedByItsLabelOrItsCaption)
         if (!Pag().Registro().Campo(campo->objectName()) || campo->objectName().isEmpty())
             continue;
         SCOPED_TRACE(campo->objectName().toStdString());
-        bool nombrado = !campo->accessibleName().isEmpty();
+        bool nombrado = !campo->accessibleName().isEmpty() || TieneEtiqueta(campo);
         if (auto *boton = qobject_cast<QAbstractButton *>(campo))
             nombrado = nombrado || !boton->text().isEmpty();
-        for (QLabel *label : Pag().findChildren<QLabel *>())
-            nombrado = nombrado || label->buddy() == campo;
         EXPECT_TRUE(nombrado);
     }
 }
@@ -399,13 +397,7 @@ TEST_F(SolicitudTest, TabFollowsTheDisplayOrder)
                      QStringLiteral("chkEscrituras"), QStringLiteral("chkCIF"), QStringLiteral("chkApoderamiento"),
                      QStringLiteral("chkSubvenciones"), QStringLiteral("chkResolucion"), QStringLiteral("chkNIFs"),
                      QStringLiteral("chkAutorizacion")});
-    Enfocar(esperado.first());
-    QStringList visto{Enfocado()};
-    for (int i = 1; i < esperado.size(); ++i) {
-        Tabular();
-        visto.append(Enfocado());
-    }
-    EXPECT_EQ(visto, esperado);
+    EXPECT_EQ(RecorridoTab(esperado.first(), int(esperado.size()) - 1), esperado);
 }
 
 // --- The check ---------------------------------------------------------------------
