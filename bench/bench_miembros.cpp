@@ -3,8 +3,8 @@
 // moving to another member, adding, removing and checking every member. The
 // page is shown at 1280 × 800 on the offscreen platform, and each step counts
 // until the page has been laid out and painted again.
+#include "SampleZov.h"
 #include "ScriptedPrompts.h"
-#include "UAuxiliar.h"
 #include "UParticipantes.h"
 
 #include <benchmark/benchmark.h>
@@ -14,30 +14,6 @@
 namespace {
 
 constexpr int kMiembros = 1000;
-
-TDatosMiembro Miembro(int n)
-{
-    TDatosMiembro m;
-    m.Miembro.RazonSocial = QStringLiteral("MIEMBRO NÚMERO %1, S.L.").arg(n);
-    const qint32 numero = 20000000 + n;
-    m.Miembro.CIF = QString::number(numero) + LetraNIF(numero);
-    m.Direccion.Domicilio = QStringLiteral("CALLE MAYOR %1").arg(n);
-    m.Direccion.Localidad = QStringLiteral("VALLADOLID");
-    m.Direccion.CPOSTAL = QStringLiteral("47001");
-    m.Direccion.Provincia = QStringLiteral("Valladolid");
-    m.Direccion.Pais = QStringLiteral("ESPAÑA");
-    m.Direccion.Telefono = QStringLiteral("983000000");
-    m.FormaJuridica.Descriptor = QStringLiteral("SOCIEDAD LIMITADA");
-    m.FormaJuridica.Naturaleza = QStringLiteral("Pequeña Empresa");
-    m.FormaJuridica.Pyme = true;
-    m.ProductosLineas = {
-        {QStringLiteral("DEPURADORAS"), QStringLiteral("N_282"), Currency::FromInt(2300), Currency::FromInt(15)},
-        {QStringLiteral("MANTENIMIENTO"), QStringLiteral("N_331"), Currency::FromInt(850), {}},
-        {}};
-    m.Personal = {3, 18, 4, 2};
-    m.Observaciones = QStringLiteral("Socio fundador.");
-    return m;
-}
 
 // The page in a window of its own, over an application of a thousand members.
 struct TPaginaCargada
@@ -49,8 +25,7 @@ struct TPaginaCargada
 
     TPaginaCargada() : pagina(new TFMiembros(prompts, &ventana))
     {
-        for (int n = 1; n <= kMiembros; ++n)
-            datos.ZOV.Miembros.append(Miembro(n));
+        datos.ZOV = ExampleWithMembers(kMiembros);
         ventana.resize(1280, 800);
         pagina->resize(ventana.size());
         ventana.show();

@@ -3,6 +3,7 @@
 // N members (N + 3 pages), run and written into memory as the package command
 // does. The counters give the pages and the process's peak memory so far.
 #include "InformePDF.h"
+#include "SampleZov.h"
 #include "UDatos.h"
 #include "UQRParticipantes.h"
 #include "UQRSolicitante.h"
@@ -16,22 +17,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-// The example application, its members repeated up to `miembros`, each
-// with a name of its own.
-void Aplicacion(TDatosRegistroZOV &datos, int miembros)
-{
-    datos.ClearZOV();
-    datos.ReadFromXMLFile(QStringLiteral(TELVO_EXAMPLE_XML));
-    datos.GenerateControlID();
-    const TDatosMiembros ejemplo = datos.ZOV.Miembros;
-    datos.ZOV.Miembros.clear();
-    for (int i = 0; i < miembros; ++i) {
-        TDatosMiembro m = ejemplo[i % ejemplo.size()];
-        m.Miembro.RazonSocial = QStringLiteral("MIEMBRO Nº %1 DE LA ASOCIACIÓN, S.L.").arg(i + 1);
-        datos.ZOV.Miembros.append(m);
-    }
-}
 
 double PicoMemoriaMB()
 {
@@ -59,7 +44,8 @@ void BM_InformePDF(benchmark::State &state)
     AsegurarAplicacion();
     const int miembros = int(state.range(0));
     TDatosRegistroZOV datos;
-    Aplicacion(datos, miembros);
+    datos.ZOV = ExampleWithMembers(miembros);
+    datos.GenerateControlID();
     TFQRSolicitud solicitud;
     TFQRSolicitante solicitante;
     TFQRMiembros impresosMiembros;

@@ -87,6 +87,32 @@ TDatosMiembro LargeMember(int i)
 
 } // namespace
 
+TDatosZOV ExampleApplication()
+{
+    static const TDatosZOV kExample = [] {
+        TDatosRegistroZOV datos;
+        datos.ReadFromXMLFile(QStringLiteral(TELVO_EXAMPLE_XML));
+        return datos.ZOV;
+    }();
+    return kExample;
+}
+
+TDatosZOV ExampleWithMembers(int members)
+{
+    TDatosZOV zov = ExampleApplication();
+    const TDatosMiembro first = zov.Miembros.at(0);
+    zov.Miembros.clear();
+    zov.Miembros.reserve(members);
+    for (int n = 1; n <= members; ++n) {
+        TDatosMiembro m = first;
+        m.Miembro.RazonSocial = QStringLiteral("SOCIO %1").arg(n);
+        const qint32 number = 10000000 + n;
+        m.Miembro.CIF = QString::number(number) + LetraNIF(number);
+        zov.Miembros.append(m);
+    }
+    return zov;
+}
+
 TDatosZOV LargeApplication(int members)
 {
     TDatosZOV zov = FullApplication();

@@ -1,10 +1,19 @@
 // SPDX-License-Identifier: EUPL-1.2
 #pragma once
 
-// Applications for the data tests: one with every field set to a value of its
-// own, and the records that such an application reads back as.
+// Applications for the tests and the benchmarks: the project's example, one
+// with every field set to a value of its own, large generated ones, and the
+// records that such an application reads back as.
 
 #include "UDatos.h"
+
+// The example application of the project's data folder, which passes every
+// questionnaire check; read once (reading writes status messages, which a
+// test may be recording).
+TDatosZOV ExampleApplication();
+// The example application with `members` members: copies of its first, named
+// "SOCIO 1" to "SOCIO n", each with a valid tax number of its own.
+TDatosZOV ExampleWithMembers(int members);
 
 // Every string, number and flag given a distinct, non-default value; two
 // members, the second without products. Spanish text throughout.

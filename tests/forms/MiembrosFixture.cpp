@@ -1,28 +1,7 @@
 // SPDX-License-Identifier: EUPL-1.2
 #include "MiembrosFixture.h"
 
-#include "UAuxiliar.h"
-
 #include <QAbstractButton>
-
-TDatosMiembro Socio(int n)
-{
-    static const TDatosMiembro kPrimero = Ejemplo().Miembros.at(0);
-    TDatosMiembro m = kPrimero;
-    m.Miembro.RazonSocial = QStringLiteral("SOCIO %1").arg(n);
-    const qint32 numero = 10000000 + n;
-    m.Miembro.CIF = QString::number(numero) + LetraNIF(numero);
-    return m;
-}
-
-TDatosZOV ConSocios(int n)
-{
-    TDatosZOV zov = Ejemplo();
-    zov.Miembros.clear();
-    for (int i = 1; i <= n; ++i)
-        zov.Miembros.append(Socio(i));
-    return zov;
-}
 
 QStringList Nombres(const TDatosMiembros &miembros)
 {

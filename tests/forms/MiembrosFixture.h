@@ -9,11 +9,6 @@
 
 #include <QStringList>
 
-// A valid member numbered n: the example's first member under the name
-// "SOCIO n" and a tax number of its own.
-TDatosMiembro Socio(int n);
-// The example application with members "SOCIO 1" to "SOCIO n".
-TDatosZOV ConSocios(int n);
 // The names of a list of members, in order.
 QStringList Nombres(const TDatosMiembros &miembros);
 

@@ -14,17 +14,6 @@
 
 #include <algorithm>
 
-TDatosZOV Ejemplo()
-{
-    // Read once: reading writes status messages, which a test may be recording.
-    static const TDatosZOV kEjemplo = [] {
-        TDatosRegistroZOV datos;
-        datos.ReadFromXMLFile(QStringLiteral(TELVO_EXAMPLE_XML));
-        return datos.ZOV;
-    }();
-    return kEjemplo;
-}
-
 void PaginaTestBase::SetUp()
 {
     _prompts.OnUnexpected = [](const QString &question) { ADD_FAILURE() << question.toStdString(); };

@@ -9,6 +9,7 @@
 
 #include "AlignEdit.h"
 #include "PromptTesting.h"
+#include "SampleZov.h"
 #include "UDatos.h"
 
 #include <gtest/gtest.h>
@@ -32,9 +33,6 @@ template <TCasoConNombre C> void PrintTo(const C &c, std::ostream *os)
     *os << c.caso;
 }
 inline constexpr auto NombreDelCaso = [](const auto &info) { return std::string(info.param.caso); };
-
-// The example application, which passes every questionnaire check.
-TDatosZOV Ejemplo();
 
 class PaginaTestBase : public ::testing::Test
 {

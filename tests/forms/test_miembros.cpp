@@ -18,7 +18,7 @@ const QString kNatOtros = QStringLiteral("txtNatOtros");
 
 TEST_F(MiembrosTest, WithoutMembersOnlyAddingIsPossible)
 {
-    Cargar(ConSocios(0));
+    Cargar(ExampleWithMembers(0));
     EXPECT_EQ(Pag().GetIndex(), 0);
     EXPECT_EQ(Habilitados(), QStringList{"sbAdd"});
     EXPECT_EQ(Texto("meIndex"), "0");
@@ -39,7 +39,7 @@ TEST_F(MiembrosTest, WithoutADataObjectThePageIsDisabledAndDoesNothing)
 
 TEST_F(MiembrosTest, AddingToAnEmptyListShowsAnEmptyMember)
 {
-    Cargar(ConSocios(0));
+    Cargar(ExampleWithMembers(0));
     Pulsar("sbAdd");
     EXPECT_EQ(TakeStatus(), (QStringList{"Cargando datos de los formularios de los participantes...",
                                          "Datos cargados correctamente"}));
@@ -70,7 +70,7 @@ TEST_F(MiembrosTest, AddingToAnEmptyListShowsAnEmptyMember)
 
 TEST_F(MiembrosTest, AddingWritesTheShownMemberBackAndGoesToTheEnd)
 {
-    Cargar(ConSocios(2));
+    Cargar(ExampleWithMembers(2));
     Escribir("txtRazonSocial", "PRIMERO");
     // From the foot of the page, the new member's name comes into view.
     Enfocar("txtObservaciones");
@@ -94,7 +94,7 @@ using NavegadorTest = MiembrosCasosTest<TCasoNavegador>;
 TEST_P(NavegadorTest, EnablesWhatLeadsToAMember)
 {
     const TCasoNavegador &c = GetParam();
-    Cargar(ConSocios(c.miembros));
+    Cargar(ExampleWithMembers(c.miembros));
     if (c.posicion > 0)
         Pag().SetIndex(c.posicion);
     EXPECT_EQ(Habilitados(), c.habilitados);
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MiembrosTest, TheButtonsMoveToTheirMembersWithoutMarkingThePage)
 {
-    Cargar(ConSocios(4));
+    Cargar(ExampleWithMembers(4));
     const struct
     {
         const char *boton;
@@ -131,7 +131,7 @@ TEST_F(MiembrosTest, TheButtonsMoveToTheirMembersWithoutMarkingThePage)
 
 TEST_F(MiembrosTest, TheKeyboardStaysOnTheNavigatorWhenItsButtonCloses)
 {
-    Cargar(ConSocios(3));
+    Cargar(ExampleWithMembers(3));
     Pag().SetIndex(2);
     Enfocar("sbNext");
     QTest::keyClick(Widget("sbNext"), Qt::Key_Space);
@@ -149,7 +149,7 @@ TEST_F(MiembrosTest, TheKeyboardStaysOnTheNavigatorWhenItsButtonCloses)
 
 TEST_F(MiembrosTest, AnEditSurvivesMovingAwayAndBackButReachesTheModelOnlyWhenApplied)
 {
-    Cargar(ConSocios(3));
+    Cargar(ExampleWithMembers(3));
     Pulsar("sbNext");
     Escribir("txtRazonSocial", "EDITADO");
     Teclear("txtObservaciones", "Nota ");
@@ -181,7 +181,7 @@ using BorrarTest = MiembrosCasosTest<TCasoBorrar>;
 TEST_P(BorrarTest, AsksThenDropsTheShownMemberWithItsEdits)
 {
     const TCasoBorrar &c = GetParam();
-    Cargar(ConSocios(c.miembros));
+    Cargar(ExampleWithMembers(c.miembros));
     Pag().SetIndex(c.posicion);
     Escribir("txtRazonSocial", "EDITADO");
     Pag().SetModified(false);
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MiembrosTest, RemovingWhileTheIndexBoxHasTheFocusRaisesNoError)
 {
-    Cargar(ConSocios(1));
+    Cargar(ExampleWithMembers(1));
     Enfocar("meIndex");
     _prompts.AnswerMessage(TMsgResult::Yes);
     Pulsar("sbRemove");
@@ -215,7 +215,7 @@ TEST_F(MiembrosTest, RemovingWhileTheIndexBoxHasTheFocusRaisesNoError)
 
 TEST_F(MiembrosTest, PositionsOutsideTheListChangeNothing)
 {
-    Cargar(ConSocios(2));
+    Cargar(ExampleWithMembers(2));
     Pag().SetIndex(2);
     for (int fuera : {0, 3, -1}) {
         EXPECT_THROW(Pag().SetIndex(fuera), ETextError) << fuera;
@@ -241,7 +241,7 @@ using IndiceTest = MiembrosCasosTest<TCasoIndice>;
 TEST_P(IndiceTest, MovesToTheTypedMemberOrShowsTheErrorAndThePositionAgain)
 {
     const TCasoIndice &c = GetParam();
-    Cargar(ConSocios(3));
+    Cargar(ExampleWithMembers(3));
     Escribir("txtRazonSocial", "PRIMERO");
     Escribir("meIndex", c.tecleado);
     Tabular();
@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(Miembros, IndiceTest,
 
 TEST_F(MiembrosTest, ReloadingKeepsThePositionWhileTheNewListIsLongEnough)
 {
-    Cargar(ConSocios(3));
+    Cargar(ExampleWithMembers(3));
     Pag().SetIndex(3);
     Escribir("txtRazonSocial", "SIN APLICAR");
     const struct
@@ -273,7 +273,7 @@ TEST_F(MiembrosTest, ReloadingKeepsThePositionWhileTheNewListIsLongEnough)
         int posicion;
     } pasos[] = {{4, 3}, {2, 1}, {0, 0}};
     for (const auto &paso : pasos) {
-        _datos.ZOV.Miembros = ConSocios(paso.miembros).Miembros;
+        _datos.ZOV.Miembros = ExampleWithMembers(paso.miembros).Miembros;
         Pag().ReloadZOV();
         EXPECT_EQ(Pag().Count(), paso.miembros);
         EXPECT_EQ(Pag().GetIndex(), paso.posicion) << paso.miembros;
@@ -283,7 +283,7 @@ TEST_F(MiembrosTest, ReloadingKeepsThePositionWhileTheNewListIsLongEnough)
 
 TEST_F(MiembrosTest, HidingThePageAppliesIt)
 {
-    Cargar(ConSocios(2));
+    Cargar(ExampleWithMembers(2));
     _datos.ZOV.Solicitud.Control = QStringLiteral("ABC");
     Escribir("txtRazonSocial", "OCULTO");
     Pagina()->hide();
@@ -296,9 +296,9 @@ TEST_F(MiembrosTest, HidingThePageAppliesIt)
 
 TEST_F(MiembrosTest, TheExampleApplicationPassesTheCheckUnchanged)
 {
-    Cargar(Ejemplo());
+    Cargar(ExampleApplication());
     EXPECT_EQ(Pag().ValidateView(), nullptr) << Pag().MsgError().toStdString();
-    EXPECT_EQ(_datos.ZOV.Miembros, Ejemplo().Miembros);
+    EXPECT_EQ(_datos.ZOV.Miembros, ExampleApplication().Miembros);
 }
 
 struct TCasoRegla
@@ -315,7 +315,7 @@ using ReglasMiembrosTest = MiembrosCasosTest<TCasoRegla>;
 TEST_P(ReglasMiembrosTest, StopsAtTheFirstFailureOnItsMember)
 {
     const TCasoRegla &c = GetParam();
-    TDatosZOV zov = ConSocios(3);
+    TDatosZOV zov = ExampleWithMembers(3);
     c.romper(zov.Miembros);
     Cargar(zov);
     QWidget *campo = Pag().ValidateView();
@@ -380,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MiembrosTest, TheCheckTakesTheShownMembersEditsFirst)
 {
-    TDatosZOV zov = ConSocios(2);
+    TDatosZOV zov = ExampleWithMembers(2);
     zov.Miembros[0].FormaJuridica.Naturaleza = QStringLiteral("Multinacional");
     Cargar(zov);
     EXPECT_TRUE(Texto("cmbTipoEmpresa").isEmpty()) << "no item matches";

@@ -32,7 +32,7 @@ using TipoEmpresaTest = MiembrosCasosTest<TCasoTipo>;
 TEST_P(TipoEmpresaTest, PymeFollowsTheChosenType)
 {
     const TCasoTipo &c = GetParam();
-    TDatosZOV zov = ConSocios(1);
+    TDatosZOV zov = ExampleWithMembers(1);
     zov.Miembros[0].FormaJuridica.Pyme = !c.pyme;
     Cargar(zov);
     Elegir("cmbTipoEmpresa", QString::fromUtf8(c.tipo));
@@ -67,7 +67,7 @@ using NaturalezaTest = MiembrosCasosTest<TCasoNaturaleza>;
 TEST_P(NaturalezaTest, AStoredNatureShowsAsAnItemOrAsFreeText)
 {
     const TCasoNaturaleza &c = GetParam();
-    TDatosZOV zov = ConSocios(1);
+    TDatosZOV zov = ExampleWithMembers(1);
     zov.Miembros[0].FormaJuridica.Descriptor = c.guardado;
     Cargar(zov);
     EXPECT_EQ(Texto("txtNatJuridica"), c.elegido);
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Miembros, NaturalezaTest,
 
 TEST_F(MiembrosTest, TheNatureIsStoredFromTheListOrFromTheFreeText)
 {
-    Cargar(ConSocios(1));
+    Cargar(ExampleWithMembers(1));
     Elegir("txtNatJuridica", "SOCIEDAD ANÓNIMA");
     EXPECT_FALSE(Widget("txtNatOtros")->isVisible());
     EXPECT_EQ(Aplicar()[0].FormaJuridica.Descriptor, "SOCIEDAD ANÓNIMA");
@@ -109,7 +109,7 @@ TEST_F(MiembrosTest, TheNatureIsStoredFromTheListOrFromTheFreeText)
 
 TEST_F(MiembrosTest, TheThreeProductRowsShowAndStoreTheirLines)
 {
-    Cargar(Ejemplo());
+    Cargar(ExampleApplication());
     EXPECT_EQ(Texto("txtL1Producto"), "DEPURADORAS COMPACTAS");
     EXPECT_EQ(Texto("txtL1CNAE"), "N_282");
     EXPECT_EQ(Texto("txtL1Negocio"), "2300");
@@ -131,7 +131,7 @@ TEST_F(MiembrosTest, TheThreeProductRowsShowAndStoreTheirLines)
 
 TEST_F(MiembrosTest, TheClearButtonTakesTheCodeAway)
 {
-    Cargar(Ejemplo());
+    Cargar(ExampleApplication());
     QAbstractButton *borrar = Boton("spbL1BorrarCNAE");
     EXPECT_EQ(borrar->toolTip(), "Borra el CNAE seleccionado");
     borrar->click();
@@ -141,7 +141,7 @@ TEST_F(MiembrosTest, TheClearButtonTakesTheCodeAway)
 
 TEST_F(MiembrosTest, FewerThanThreeLinesBecomeThreeWhenWrittenBackAndLinesAfterTheThirdStay)
 {
-    TDatosZOV zov = ConSocios(3);
+    TDatosZOV zov = ExampleWithMembers(3);
     const TProductosLineas linea{QStringLiteral("ÚNICA"), QStringLiteral("N_011"), Currency::FromInt(5),
                                  Currency::FromInt(1)};
     zov.Miembros[0].ProductosLineas = {linea};
@@ -176,7 +176,7 @@ using ExportacionTest = MiembrosCasosTest<TCasoExportacion>;
 TEST_P(ExportacionTest, LeavingTheBoxCapsThePercentage)
 {
     const TCasoExportacion &c = GetParam();
-    Cargar(ConSocios(1));
+    Cargar(ExampleWithMembers(1));
     Escribir("txtL2Exportacion", c.tecleado);
     Tabular();
     EXPECT_EQ(Texto("txtL2Exportacion"), c.mostrado);
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Miembros, ExportacionTest,
 
 TEST_F(MiembrosTest, LeavingTheTaxNumberTidiesItAndWarnsWhenItIsNotValid)
 {
-    Cargar(ConSocios(1));
+    Cargar(ExampleWithMembers(1));
     Escribir("txtCIF", "b-23456783");
     Tabular();
     EXPECT_EQ(Texto("txtCIF"), "B23456783");
@@ -208,7 +208,7 @@ TEST_F(MiembrosTest, LeavingTheTaxNumberTidiesItAndWarnsWhenItIsNotValid)
 
 TEST_F(MiembrosTest, LeavingThePostalCodeFillsTheProvince)
 {
-    Cargar(ConSocios(1));
+    Cargar(ExampleWithMembers(1));
     const struct
     {
         const char *codigo;
@@ -223,7 +223,7 @@ TEST_F(MiembrosTest, LeavingThePostalCodeFillsTheProvince)
 
 TEST_F(MiembrosTest, NumberBoxesRefuseOtherCharactersWithAnInformationBox)
 {
-    Cargar(ConSocios(1));
+    Cargar(ExampleWithMembers(1));
     for (const char *caja : {"txtTelefono", "txtL1Negocio", "txtPOtros", "meIndex"}) {
         const QString antes = Texto(QLatin1String(caja));
         Teclear(QLatin1String(caja), ",");
@@ -235,7 +235,7 @@ TEST_F(MiembrosTest, NumberBoxesRefuseOtherCharactersWithAnInformationBox)
 
 TEST_F(MiembrosTest, TheFieldsShowTheMemberAndStoreItBackUnchanged)
 {
-    Cargar(Ejemplo());
+    Cargar(ExampleApplication());
     const struct
     {
         const char *campo;
@@ -264,7 +264,7 @@ TEST_F(MiembrosTest, TheFieldsShowTheMemberAndStoreItBackUnchanged)
     Pag().SetIndex(2);
     EXPECT_TRUE(Boton("rbGE")->isChecked());
     EXPECT_TRUE(Boton("chkConocimiento")->isChecked());
-    EXPECT_EQ(Aplicar(), Ejemplo().Miembros);
+    EXPECT_EQ(Aplicar(), ExampleApplication().Miembros);
 }
 
 // --- The modified flag --------------------------------------------------------------
@@ -314,7 +314,7 @@ protected:
 TEST_P(EdicionTest, EveryEditThatReachesTheModelMarksThePage)
 {
     const TCasoEdicion &c = GetParam();
-    TDatosZOV zov = Ejemplo();
+    TDatosZOV zov = ExampleApplication();
     // Untidy values that leaving their boxes rewrites.
     zov.Miembros[0].Miembro.CIF = QStringLiteral("b-23456783");
     zov.Miembros[0].ProductosLineas[0].Exportacion = Currency::FromInt(150);
@@ -348,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MiembrosTest, TabFollowsTheDisplayOrderDownToTheNavigator)
 {
-    TDatosZOV zov = ConSocios(3);
+    TDatosZOV zov = ExampleWithMembers(3);
     zov.Miembros[1].FormaJuridica.Descriptor = QStringLiteral("OTRA");
     Cargar(zov);
     Pag().SetIndex(2);

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(SolicitanteTest, TheExampleApplicationShowsWithItsMessagesAndPassesTheCheckUnchanged)
 {
-    _datos.ZOV = Ejemplo();
+    _datos.ZOV = ExampleApplication();
     TakeStatus();
     Pag().SetZOV(&_datos);
     EXPECT_EQ(TakeStatus(),
@@ -47,7 +47,7 @@ TEST_F(SolicitanteTest, TheExampleApplicationShowsWithItsMessagesAndPassesTheChe
               QStringLiteral("Investigación y desarrollo experimental en ciencias naturales y técnicas"));
     EXPECT_EQ(Texto("txtFacturacionPIB"), QStringLiteral("0,35"));
     EXPECT_EQ(Pag().ValidateView(), nullptr) << Pag().MsgError().toStdString();
-    EXPECT_EQ(_datos.ZOV, Ejemplo());
+    EXPECT_EQ(_datos.ZOV, ExampleApplication());
 }
 
 TEST_F(SolicitanteTest, WithoutADataObjectThePageIsDisabledAndItsButtonsDoNothing)
@@ -64,7 +64,7 @@ TEST_F(SolicitanteTest, WithoutADataObjectThePageIsDisabledAndItsButtonsDoNothin
 
 TEST_F(SolicitanteTest, AStoredProvinceShowsItsListAndLabelAndHidesTheCommunities)
 {
-    TDatosZOV zov = Ejemplo();
+    TDatosZOV zov = ExampleApplication();
     zov.Solicitante.ActividadPrincipal.AmbitoGeografico = QStringLiteral("Provincia");
     zov.Solicitante.ActividadPrincipal.Comunidad.clear();
     zov.Solicitante.ActividadPrincipal.Provincia = QStringLiteral("Soria");
@@ -80,7 +80,7 @@ TEST_F(SolicitanteTest, AStoredProvinceShowsItsListAndLabelAndHidesTheCommunitie
 
 TEST_F(SolicitanteTest, EachScopeShowsOnlyItsSubListAndEveryChangeOfScopeClearsBoth)
 {
-    Cargar(Ejemplo());
+    Cargar(ExampleApplication());
     const struct
     {
         const char *ambito;
@@ -110,7 +110,7 @@ TEST_F(SolicitanteTest, EachScopeShowsOnlyItsSubListAndEveryChangeOfScopeClearsB
 
 TEST_F(SolicitanteTest, TheCodeAndTitleListsChooseTheSameGroupWhicheverIsUsed)
 {
-    Cargar(Ejemplo());
+    Cargar(ExampleApplication());
     Elegir(QStringLiteral("txtDescCNAE"), QStringLiteral("Industria del tabaco"));
     EXPECT_EQ(Texto("txtCNAE"), QStringLiteral("N_120"));
     Elegir(QStringLiteral("txtCNAE"), QStringLiteral("N_011"));
@@ -127,7 +127,7 @@ TEST_F(SolicitanteTest, TheCodeAndTitleListsChooseTheSameGroupWhicheverIsUsed)
 
 TEST_F(SolicitanteTest, AStoredCodeIsFoundWhateverItsCaseAndAnUnknownOneShowsNothingAndStoresEmpty)
 {
-    TDatosZOV zov = Ejemplo();
+    TDatosZOV zov = ExampleApplication();
     zov.Solicitante.ActividadPrincipal.CNAE = QStringLiteral("n_990");
     Cargar(zov);
     EXPECT_EQ(Texto("txtCNAE"), QStringLiteral("N_990"));
@@ -146,7 +146,7 @@ TEST_F(SolicitanteTest, AStoredCodeIsFoundWhateverItsCaseAndAnUnknownOneShowsNot
 
 TEST_F(SolicitanteTest, TheCopyButtonTakesTheEntityAndAddressFromTheApplicationAndKeepsTheRest)
 {
-    TDatosZOV zov = Ejemplo();
+    TDatosZOV zov = ExampleApplication();
     zov.Solicitud.Entidad = {QStringLiteral("OTRA ENTIDAD"), QStringLiteral("B12345674")};
     TDireccion &notificacion = zov.Solicitud.DireccionNotificacion;
     notificacion = {QStringLiteral("PLAZA MAYOR 1"), QStringLiteral("SORIA"),   QStringLiteral("42001"),
@@ -196,7 +196,7 @@ TEST_F(SolicitanteTest, TheCopyButtonTakesTheEntityAndAddressFromTheApplicationA
 
 TEST_F(SolicitanteTest, LeavingTheTaxNumberTidiesItAndAnInvalidOneWarnsAndKeepsTheFocus)
 {
-    Cargar(Ejemplo());
+    Cargar(ExampleApplication());
     Escribir(QStringLiteral("txtCIF"), QStringLiteral("b/12345674"));
     Tabular();
     EXPECT_EQ(Texto("txtCIF"), QStringLiteral("B12345674"));
@@ -217,7 +217,7 @@ TEST_F(SolicitanteTest, LeavingTheTaxNumberTidiesItAndAnInvalidOneWarnsAndKeepsT
 
 TEST_F(SolicitanteTest, LeavingEachPostalCodeFillsItsProvince)
 {
-    Cargar(Ejemplo());
+    Cargar(ExampleApplication());
     const struct
     {
         const char *cpostal;
@@ -238,7 +238,7 @@ TEST_F(SolicitanteTest, LeavingEachPostalCodeFillsItsProvince)
 
 TEST_F(SolicitanteTest, NumericBoxesTakeDigitsAndHyphensAndRefuseTheRestWithTheirMessage)
 {
-    Cargar(Ejemplo());
+    Cargar(ExampleApplication());
     const QString mensaje = QStringLiteral("Este campo sólo acepta entradas númericas sin decimales.");
     for (const char *nombre :
          {"txtCPostal", "txtTelefono", "txtFAX", "txtDFCPostal", "txtDFTelefono", "txtDFFAX", "txtCTelefono", "txtCFAX",
@@ -265,7 +265,7 @@ TEST_F(SolicitanteTest, ChoosingInAnyListMarksThePageModified)
          {"cmbAmbitoGeografico", "txtAmbitoComunidad", "txtAmbitoProvincia", "txtCNAE", "txtDescCNAE"}) {
         SCOPED_TRACE(nombre);
         const QString lista = QString::fromLatin1(nombre);
-        TDatosZOV zov = Ejemplo();
+        TDatosZOV zov = ExampleApplication();
         zov.Solicitante.ActividadPrincipal.AmbitoGeografico = lista == QLatin1String("txtAmbitoProvincia")
                                                                   ? QStringLiteral("Provincia")
                                                                   : QString::fromUtf8("Comunidad Autónoma");
@@ -285,7 +285,7 @@ TEST_F(SolicitanteTest, HidingAfterAnEditEmptiesTheControlCodeAndWithoutOneKeeps
 {
     for (const bool editar : {false, true}) {
         SCOPED_TRACE(editar);
-        TDatosZOV zov = Ejemplo();
+        TDatosZOV zov = ExampleApplication();
         zov.Solicitud.Control = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
         Cargar(zov);
         if (editar)
@@ -418,7 +418,7 @@ class ReglasSolicitanteTest : public SolicitanteTest, public ::testing::WithPara
 // after it: every later rule of the table is broken too.
 TEST_P(ReglasSolicitanteTest, StopsAtItsFieldWithItsMessage)
 {
-    TDatosZOV zov = Ejemplo();
+    TDatosZOV zov = ExampleApplication();
     const TCasoRegla *caso = std::find_if(std::begin(kReglas), std::end(kReglas), [](const TCasoRegla &c) {
         return std::string_view(c.nombre) == GetParam().nombre;
     });
@@ -437,7 +437,7 @@ INSTANTIATE_TEST_SUITE_P(Reglas, ReglasSolicitanteTest, ::testing::ValuesIn(kReg
 
 TEST_F(SolicitanteTest, TheCheckTrimsWhatItTrimsAndTheModelTakesIt)
 {
-    TDatosZOV zov = Ejemplo();
+    TDatosZOV zov = ExampleApplication();
     zov.Solicitante.Entidad.RazonSocial = QStringLiteral("  ACME  ");
     zov.Solicitante.PersonaContacto.Telefono = QStringLiteral(" 983123457 ");
     zov.Solicitante.DireccionSocial.Telefono = QStringLiteral(" 983123456 ");
@@ -451,7 +451,7 @@ TEST_F(SolicitanteTest, TheCheckTrimsWhatItTrimsAndTheModelTakesIt)
 
 TEST_F(SolicitanteTest, ValidationRunsTheFocusedFieldsExitHandlerFirst)
 {
-    Cargar(Ejemplo());
+    Cargar(ExampleApplication());
     Escribir(QStringLiteral("txtCPostal"), QStringLiteral("42001"));
     EXPECT_EQ(Pag().ValidateView(), nullptr);
     EXPECT_EQ(Texto("txtProvincia"), QStringLiteral("Soria"));
@@ -460,7 +460,7 @@ TEST_F(SolicitanteTest, ValidationRunsTheFocusedFieldsExitHandlerFirst)
 
 TEST_F(SolicitanteTest, TabFollowsTheDisplayOrderOfTheIdentification)
 {
-    Cargar(Ejemplo());
+    Cargar(ExampleApplication());
     EXPECT_EQ(RecorridoTab(QStringLiteral("txtRazonSocial"), 10),
               QStringList({"txtRazonSocial", "txtDomicilio", "txtCIF", "txtLocalidad", "txtCPostal", "txtTelefono",
                            "txtFAX", "txtEMail", "txtDFWEB", "dtpFConstitucion", "cmbAmbitoGeografico"}));

@@ -62,7 +62,7 @@ const QStringList kFondos{"txtFondosUE", "txtFondosResto", "txtFondosSP"};
 
 TEST_F(CifrasTest, TheEuropeanShareWinsOverTheRestAndTheNationalShareTakesWhatIsLeft)
 {
-    Cargar(Ejemplo());
+    Cargar(ExampleApplication());
     const struct
     {
         const char *ue;
@@ -86,7 +86,7 @@ TEST_F(CifrasTest, TheEuropeanShareWinsOverTheRestAndTheNationalShareTakesWhatIs
 // share that is no whole number brings the error box and changes nothing.
 TEST_F(CifrasTest, AEuropeanShareThatIsNoWholeNumberBringsAnErrorBoxAndChangesNothing)
 {
-    Cargar(Ejemplo());
+    Cargar(ExampleApplication());
     for (const char *nombre :
          {"txtFondosUE", "txtFondosResto", "txtFinanciacionPrivada", "txtFacturacion", "txtFacturacionPIB",
           "txtMCEmpresas", "txtMCFacturacion", "txtMCEmpleo", "txtMCPIB", "txtMCPYMES"}) {
@@ -108,7 +108,7 @@ TEST_F(CifrasTest, AEuropeanShareThatIsNoWholeNumberBringsAnErrorBoxAndChangesNo
 
 TEST_F(CifrasTest, ThePublicFinancingIsClampedAndThePrivateOneIsTheRest)
 {
-    TDatosZOV zov = Ejemplo();
+    TDatosZOV zov = ExampleApplication();
     zov.Solicitante.OrigenPatrimonio.FinanciacionPublica = Currency();
     zov.Solicitante.OrigenPatrimonio.FinanciacionPrivada = Currency();
     Cargar(zov);
@@ -129,7 +129,7 @@ TEST_F(CifrasTest, ThePublicFinancingIsClampedAndThePrivateOneIsTheRest)
 
 TEST_F(CifrasTest, AGoverningBodyShareIsClampedWhenLeftAndOnlyTheCheckWantsTheSumOf100)
 {
-    Cargar(Ejemplo());
+    Cargar(ExampleApplication());
     Dejar(QStringLiteral("txtCOEmpresas"), QStringLiteral("250"));
     EXPECT_EQ(Texto("txtCOEmpresas"), QStringLiteral("100"));
     Dejar(QStringLiteral("txtCOSocios"), QStringLiteral("-7"));
@@ -150,7 +150,7 @@ TEST_F(CifrasTest, AGoverningBodyShareIsClampedWhenLeftAndOnlyTheCheckWantsTheSu
 
 TEST_F(CifrasTest, APercentageWithDecimalsShowsThemAndPassesTheWholeNumberRules)
 {
-    TDatosZOV zov = Ejemplo();
+    TDatosZOV zov = ExampleApplication();
     zov.Solicitante.MasaCritica.Empresas = Currency::FromRaw(125000);
     Cargar(zov);
     EXPECT_EQ(Texto("txtMCEmpresas"), QStringLiteral("12,5"));
@@ -162,7 +162,7 @@ TEST_F(CifrasTest, APercentageWithDecimalsShowsThemAndPassesTheWholeNumberRules)
 
 TEST_F(CifrasTest, ColumnTotalsFollowTheBoxesAndGroupThousands)
 {
-    Cargar(Ejemplo());
+    Cargar(ExampleApplication());
     Dejar(QStringLiteral("txtA1Direccion"), QStringLiteral("10"));
     Dejar(QStringLiteral("txtA1Produccion"), QStringLiteral("5"));
     Escribir(QStringLiteral("txtA1Innovacion"), QString());
@@ -183,7 +183,7 @@ TEST_F(CifrasTest, ColumnTotalsFollowTheBoxesAndGroupThousands)
 
 TEST_F(CifrasTest, LeavingAGridBoxShowsItsNumberInTheShortestForm)
 {
-    Cargar(Ejemplo());
+    Cargar(ExampleApplication());
     const struct
     {
         const char *tecleado;
@@ -199,7 +199,7 @@ TEST_F(CifrasTest, LeavingAGridBoxShowsItsNumberInTheShortestForm)
 
 TEST_F(CifrasTest, TheFirstYearsStaffBoxesTakeTwelveCharactersAndTheOthersMore)
 {
-    Cargar(Ejemplo());
+    Cargar(ExampleApplication());
     Escribir(QStringLiteral("txtA1Direccion"), QStringLiteral("12345678901234"));
     EXPECT_EQ(Texto("txtA1Direccion"), QStringLiteral("123456789012"));
     Escribir(QStringLiteral("txtA2Direccion"), QStringLiteral("12345678901234"));
@@ -210,7 +210,7 @@ TEST_F(CifrasTest, TheFirstYearsStaffBoxesTakeTwelveCharactersAndTheOthersMore)
 
 TEST_F(CifrasTest, ShiftingBackMovesBothGridsARightAndKeepsWhatWasJustTyped)
 {
-    TDatosZOV zov = Ejemplo();
+    TDatosZOV zov = ExampleApplication();
     zov.Solicitante.ActividadPrincipal.Anio = 2014;
     Cargar(zov);
     const QStringList anios{"2012", "2013", "2014", "2015"};
@@ -247,7 +247,7 @@ TEST_F(CifrasTest, ShiftingBackMovesBothGridsARightAndKeepsWhatWasJustTyped)
 
 TEST_F(CifrasTest, ShiftingForwardFromTheStaffGridMovesBothGridsALeft)
 {
-    Cargar(Ejemplo());
+    Cargar(ExampleApplication());
     const QStringList columnas[] = {Columna(2), Columna(3), Columna(4)};
     _prompts.AnswerMessage(TMsgResult::Ok);
     Boton("sbPAnioMas")->click();
@@ -271,7 +271,7 @@ TEST_F(CifrasTest, AShiftWithoutADataObjectAsksAndDoesNothing)
 
 TEST_F(CifrasTest, TabGoesThroughTheFiguresInDisplayOrderAndPassesTheComputedBoxesBy)
 {
-    Cargar(Ejemplo());
+    Cargar(ExampleApplication());
     EXPECT_EQ(RecorridoTab(QStringLiteral("txtMCPYMES"), 8),
               QStringList({"txtMCPYMES", "txtCOEmpresas", "txtCOSocios", "txtCOOtros", "sbPAnioMenos", "sbPAnioMas",
                            "txtA1Direccion", "txtA2Direccion", "txtA3Direccion"}));

@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         PaginaTest::SetUp();
-        Cargar(Ejemplo());
+        Cargar(ExampleApplication());
     }
     // What the main window shows when the check stops at a field.
     QString Mensaje(const QWidget *campo) const { return Pag().MensajeDeFallo(campo); }
@@ -208,10 +208,10 @@ TEST_P(CargoTest, AStoredPositionShowsAsItsItemOrUnderOtro)
 {
     const TCasoCargo &c = GetParam();
     // An earlier application leaves a detail behind, which must not stay.
-    TDatosZOV antes = Ejemplo();
+    TDatosZOV antes = ExampleApplication();
     antes.Solicitud.Representantes[0].Persona.Cargo = QStringLiteral("ANTERIOR");
     Cargar(antes);
-    TDatosZOV zov = Ejemplo();
+    TDatosZOV zov = ExampleApplication();
     zov.Solicitud.Representantes[0].Persona.Cargo = c.guardado;
     Cargar(zov);
     EXPECT_EQ(Texto(QStringLiteral("cmbR1Cargo")), c.lista);
@@ -295,7 +295,7 @@ TEST_F(SolicitudTest, TheAuthorisedPersonsSignatureOpensOnlyWithBothNames)
 
 TEST_F(SolicitudTest, StoredSignatureChoicesWinOnRefresh)
 {
-    TDatosZOV zov = Ejemplo();
+    TDatosZOV zov = ExampleApplication();
     zov.Solicitud.FirmaMancomunada = false;
     zov.Solicitud.FirmaSolidaria = true;
     Cargar(zov);
@@ -308,13 +308,13 @@ TEST_F(SolicitudTest, StoredSignatureChoicesWinOnRefresh)
 
 TEST_F(SolicitudTest, CopyingStoresThreeRepresentativesAndTwoAuthorisedPersons)
 {
-    TDatosZOV zov = Ejemplo();
+    TDatosZOV zov = ExampleApplication();
     zov.Solicitud.Representantes.resize(1);
     zov.Solicitud.PersonasApoderadas.clear();
     zov.Solicitud.Tipo = QStringLiteral("Solicitud de Renovación");
     zov.Solicitud.Representantes[0].Persona.Telefono = QStringLiteral("600000000");
     // What an earlier application showed in rows the new one lacks does not stay.
-    TDatosZOV antes = Ejemplo();
+    TDatosZOV antes = ExampleApplication();
     antes.Solicitud.PersonasApoderadas[0].Persona.Nombre = QStringLiteral("ANTERIOR");
     Cargar(antes);
     Cargar(zov);
@@ -338,7 +338,7 @@ TEST_F(SolicitudTest, TickingADocumentIsAnEditButRefreshingAndTidyingAreNot)
     Boton(QStringLiteral("chkAutorizacion"))->click();
     EXPECT_TRUE(Pag().Modified());
     Pag().ApplyChanges();
-    EXPECT_TRUE(Modelo().Documentacion.Autorizaciones != Ejemplo().Solicitud.Documentacion.Autorizaciones);
+    EXPECT_TRUE(Modelo().Documentacion.Autorizaciones != ExampleApplication().Solicitud.Documentacion.Autorizaciones);
     EXPECT_FALSE(Pag().Modified());
     EXPECT_EQ(TakeStatus(), QStringList({QStringLiteral("Cargando datos del formulario de solicitud..."),
                                          QStringLiteral("Datos cargados correctamente")}));
@@ -352,7 +352,7 @@ TEST_F(SolicitudTest, ApplyingAnEditedPageEmptiesTheControlCodeAndAnUneditedOneK
     Teclear(QStringLiteral("txtEMail"), QStringLiteral("x"));
     Pag().ApplyChanges();
     EXPECT_EQ(Modelo().Control, QString());
-    EXPECT_EQ(Modelo().DireccionNotificacion.eMail, Ejemplo().Solicitud.DireccionNotificacion.eMail + "X");
+    EXPECT_EQ(Modelo().DireccionNotificacion.eMail, ExampleApplication().Solicitud.DireccionNotificacion.eMail + "X");
 }
 
 TEST_F(SolicitudTest, WithoutADataObjectThePageIsDisabledAndCopiesNothing)
@@ -524,7 +524,7 @@ TEST_F(SolicitudTest, EveryRuleFailsAtItsFieldWithItsMessageInOrder)
     const int n = int(std::size(kReglas));
     for (int i = 0; i < n; ++i) {
         SCOPED_TRACE(kReglas[i].caso);
-        Cargar(Ejemplo());
+        Cargar(ExampleApplication());
         for (int j = n - 1; j >= i; --j) {
             for (const TCambio &cambio : kReglas[j].cambios) {
                 const QString campo = QString::fromLatin1(cambio.campo);
@@ -580,7 +580,7 @@ namespace {
 // is shown and kept whole, so no stored datum is cut without a word.
 TEST_F(SolicitudTest, LengthLimitsBindTheUserButNotTheStoredData)
 {
-    TDatosZOV zov = Ejemplo();
+    TDatosZOV zov = ExampleApplication();
     zov.Solicitud.Entidad.CIF = QStringLiteral("G876543231234");
     zov.Solicitud.DireccionNotificacion.CPOSTAL = QStringLiteral("470011");
     Cargar(zov);

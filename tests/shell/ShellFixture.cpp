@@ -3,6 +3,7 @@
 
 #include "AlignEdit.h"
 #include "PaginaCuestionario.h"
+#include "SampleZov.h"
 #include "UAuxiliar.h"
 #include "UGestionSolicitudes.h"
 #include "UParticipantes.h"
@@ -37,9 +38,7 @@ TDatosZOV Aplicacion(const TEjemplo &e)
 {
     // The example application passes every questionnaire check: the cases
     // change only what they are about.
-    TDatosRegistroZOV datos;
-    datos.ReadFromXMLFile(QStringLiteral(TELVO_EXAMPLE_XML));
-    TDatosZOV zov = datos.ZOV;
+    TDatosZOV zov = ExampleApplication();
     zov.Solicitud.Entidad = {e.razonSocial, e.cif};
     zov.Solicitante.Entidad.RazonSocial = e.solicitante;
     const TDatosMiembros ejemplos = zov.Miembros;
