@@ -23,17 +23,6 @@
 class QAbstractButton;
 class QComboBox;
 
-// A case of a parameterised test is named by its field `caso`: in messages
-// (a test file's namespace takes this one in with `using ::PrintTo;`) and in
-// the names of the tests (NombreDelCaso).
-template <class C>
-concept TCasoConNombre = std::is_convertible_v<decltype(C::caso), const char *>;
-template <TCasoConNombre C> void PrintTo(const C &c, std::ostream *os)
-{
-    *os << c.caso;
-}
-inline constexpr auto NombreDelCaso = [](const auto &info) { return std::string(info.param.caso); };
-
 class PaginaTestBase : public ::testing::Test
 {
 protected:

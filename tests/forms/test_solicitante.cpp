@@ -17,6 +17,8 @@
 
 namespace {
 
+using ::PrintTo;
+
 class SolicitanteTest : public PaginaTest<TFSolicitante>
 {
 protected:
@@ -302,17 +304,12 @@ TEST_F(SolicitanteTest, HidingAfterAnEditEmptiesTheControlCodeAndWithoutOneKeeps
 
 struct TCasoRegla
 {
-    const char *nombre;
+    const char *caso;
     // Breaks the rule in the model (the page shows it) or on the page.
     std::function<void(TDatosSolicitante &)> romper;
     const char *campo;
     const char *mensaje;
 };
-
-void PrintTo(const TCasoRegla &caso, std::ostream *os)
-{
-    *os << caso.nombre;
-}
 
 TActividad &Actividad(TDatosSolicitante &s)
 {
@@ -420,7 +417,7 @@ TEST_P(ReglasSolicitanteTest, StopsAtItsFieldWithItsMessage)
 {
     TDatosZOV zov = ExampleApplication();
     const TCasoRegla *caso = std::find_if(std::begin(kReglas), std::end(kReglas), [](const TCasoRegla &c) {
-        return std::string_view(c.nombre) == GetParam().nombre;
+        return std::string_view(c.caso) == GetParam().caso;
     });
     for (const TCasoRegla *despues = std::end(kReglas) - 1; despues > caso; --despues)
         despues->romper(zov.Solicitante);
@@ -432,8 +429,7 @@ TEST_P(ReglasSolicitanteTest, StopsAtItsFieldWithItsMessage)
     EXPECT_EQ(Mensaje(campo), QString::fromUtf8(GetParam().mensaje));
 }
 
-INSTANTIATE_TEST_SUITE_P(Reglas, ReglasSolicitanteTest, ::testing::ValuesIn(kReglas),
-                         [](const auto &info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Reglas, ReglasSolicitanteTest, ::testing::ValuesIn(kReglas), NombreDelCaso);
 
 TEST_F(SolicitanteTest, TheCheckTrimsWhatItTrimsAndTheModelTakesIt)
 {

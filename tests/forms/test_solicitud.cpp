@@ -16,6 +16,8 @@
 
 namespace {
 
+using ::PrintTo;
+
 const QString kMsgNumerico = QStringLiteral("Este campo sólo acepta entradas númericas.");
 const QString kMsgNIF = QStringLiteral("Este campo no acepta caracteres que no sean números o letras.");
 const QString kMsgFecha = QStringLiteral("Este campo sólo acepta números y barras de separación.");
@@ -57,11 +59,6 @@ struct TCasoTeclas
     QString aviso; // empty: no box
     bool modificado;
 };
-
-void PrintTo(const TCasoTeclas &c, std::ostream *os)
-{
-    *os << c.caso;
-}
 
 class TeclasTest : public SolicitudTest, public ::testing::WithParamInterface<TCasoTeclas>
 {
@@ -124,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoTeclas{"pegadoNIF", "txtCIF", QStringLiteral("x-y 1"), true, QStringLiteral("XY1"), kMsgNIF, true},
         TCasoTeclas{"pegadoRechazado", "dtpR2Fecha", QStringLiteral("abc"), true, QString(), kMsgFecha, false},
         TCasoTeclas{"pegadoLibre", "txtLocalidad", QStringLiteral("león"), true, QStringLiteral("LEÓN"), {}, true}),
-    [](const ::testing::TestParamInfo<TCasoTeclas> &info) { return std::string(info.param.caso); });
+    NombreDelCaso);
 
 TEST_F(SolicitudTest, AKeyWithControlHeldIsRefusedByAFilteredBox)
 {
@@ -195,11 +192,6 @@ struct TCasoCargo
     QString detalle;
 };
 
-void PrintTo(const TCasoCargo &c, std::ostream *os)
-{
-    *os << c.caso;
-}
-
 class CargoTest : public SolicitudTest, public ::testing::WithParamInterface<TCasoCargo>
 {
 };
@@ -230,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoCargo{"vacio", QString(), QString(), false, QString()},
         TCasoCargo{"desconocido", QStringLiteral("TESORERO"), QStringLiteral("Otro"), true, QStringLiteral("TESORERO")},
         TCasoCargo{"otroLiteral", QStringLiteral("Otro"), QStringLiteral("Otro"), true, QStringLiteral("Otro")}),
-    [](const ::testing::TestParamInfo<TCasoCargo> &info) { return std::string(info.param.caso); });
+    NombreDelCaso);
 
 TEST_F(SolicitudTest, ChoosingOtroShowsTheDetailWhoseTextIsStoredAsTyped)
 {

@@ -375,11 +375,6 @@ struct TCasoCheck
     const char *foco;   // the box that gets the focus, or nullptr
 };
 
-void PrintTo(const TCasoCheck &c, std::ostream *os)
-{
-    *os << c.caso;
-}
-
 class CheckTest : public ShellTest, public ::testing::WithParamInterface<TCasoCheck>
 {
 };
@@ -433,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {Warning(QStringLiteral("Se debe intorducir un CIF válido."))},
                    "tbSolicitud",
                    "txtCIF"}),
-    [](const ::testing::TestParamInfo<TCasoCheck> &info) { return std::string(info.param.caso); });
+    NombreDelCaso);
 
 TEST_F(ShellTest, TheExampleApplicationIsCompleteAsItStands)
 {
@@ -510,11 +505,6 @@ struct TCasoCierre
     bool guardado;
 };
 
-void PrintTo(const TCasoCierre &c, std::ostream *os)
-{
-    *os << c.caso;
-}
-
 class CierreTest : public ShellTest, public ::testing::WithParamInterface<TCasoCierre>
 {
 };
@@ -558,4 +548,4 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     {ErrorBox(kNombreNoValido)},
                     false}),
-    [](const ::testing::TestParamInfo<TCasoCierre> &info) { return std::string(info.param.caso); });
+    NombreDelCaso);

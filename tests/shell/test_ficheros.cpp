@@ -66,11 +66,6 @@ struct TCasoImportacion
     bool reemplaza; // the import replaces the application (not only adds members)
 };
 
-void PrintTo(const TCasoImportacion &c, std::ostream *os)
-{
-    *os << c.caso;
-}
-
 class ImportacionTest : public ShellTest, public ::testing::WithParamInterface<TCasoImportacion>
 {
 protected:
@@ -165,14 +160,10 @@ TEST_P(AnadidoTest, KeepsUnsavedEditsWithoutAsking)
 
 const TCasoImportacion kReemplazan[] = {{"datos", "tbImport", true}, {"xml", "tbImportXML", true}};
 const TCasoImportacion kAnaden[] = {{"miembros", "tbMemberImport", false}};
-const auto kNombreImportacion = [](const ::testing::TestParamInfo<TCasoImportacion> &info) {
-    return std::string(info.param.caso);
-};
-
 INSTANTIATE_TEST_SUITE_P(ShellTest, ImportacionTest, ::testing::Values(kReemplazan[0], kReemplazan[1], kAnaden[0]),
-                         kNombreImportacion);
-INSTANTIATE_TEST_SUITE_P(ShellTest, ReemplazoTest, ::testing::ValuesIn(kReemplazan), kNombreImportacion);
-INSTANTIATE_TEST_SUITE_P(ShellTest, AnadidoTest, ::testing::ValuesIn(kAnaden), kNombreImportacion);
+                         NombreDelCaso);
+INSTANTIATE_TEST_SUITE_P(ShellTest, ReemplazoTest, ::testing::ValuesIn(kReemplazan), NombreDelCaso);
+INSTANTIATE_TEST_SUITE_P(ShellTest, AnadidoTest, ::testing::ValuesIn(kAnaden), NombreDelCaso);
 
 TEST_F(ShellTest, SavingAnImportedApplicationOverOneOfTheDataFolderAsksFirst)
 {
