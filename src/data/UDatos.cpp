@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int kRepresentantes = 3;
-constexpr int kApoderados = 2;
-
 QList<TRepresentante> EmptyEntries(int count)
 {
     return QList<TRepresentante>(count);

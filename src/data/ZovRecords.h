@@ -253,3 +253,19 @@ struct TDatosZOV
 
     bool operator==(const TDatosZOV &) const = default;
 };
+
+// --- How many of each repeated part an application has ----------------------
+// A new application holds this many representatives and authorised persons;
+// the pages and the printed forms show this many rows of each.
+
+inline constexpr int kRepresentantes = 3;
+inline constexpr int kApoderados = 2;
+// The product lines of a member.
+inline constexpr int kLineasProducto = 3;
+// The years of the staff and expense breakdowns, in order: Anio1 to Anio4,
+// for the main activity's year - 2 to year + 1.
+inline constexpr int kAnios = 4;
+inline constexpr TDesglosePersonal TDPersonalAnios::*kAniosPersonal[kAnios] = {
+    &TDPersonalAnios::Anio1, &TDPersonalAnios::Anio2, &TDPersonalAnios::Anio3, &TDPersonalAnios::Anio4};
+inline constexpr TDesgloseGastosAnuales TDGastosAnios::*kAniosGastos[kAnios] = {
+    &TDGastosAnios::Anio1, &TDGastosAnios::Anio2, &TDGastosAnios::Anio3, &TDGastosAnios::Anio4};

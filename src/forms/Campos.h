@@ -14,6 +14,7 @@
 
 #include "AlignEdit.h"
 #include "Currency.h"
+#include "ZovRecords.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -122,7 +123,7 @@ struct TBotonColumnas
 // sum of its boxes read as amounts, rounded to units and grouped ("1.234").
 struct TColumnasCuadro
 {
-    int cuantas = 4;
+    int cuantas = kAnios;
     // objectName of the label over each column ("%1" its number); the page
     // writes its text.
     const char *nombreCabecera = "";

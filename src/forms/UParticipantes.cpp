@@ -233,7 +233,7 @@ void LlenarCnae(QComboBox *lista)
 
 TMiembro::TMiembro()
 {
-    _miembro.ProductosLineas.resize(kLineas);
+    _miembro.ProductosLineas.resize(kLineasProducto);
 }
 
 TFMiembros::TFMiembros(TPrompts &prompts, QWidget *parent)
@@ -251,7 +251,7 @@ TFMiembros::TFMiembros(TPrompts &prompts, QWidget *parent)
     _identificacion.Rejilla(kIdentificacion);
     CrearPyme();
     _naturaleza.Rejilla(kNaturaleza);
-    _productos.Filas(kProducto, TMiembro::kLineas);
+    _productos.Filas(kProducto, kLineasProducto);
     _personal.Rejilla(kPersonal);
     AjustarPersonal();
     _observaciones.Rejilla(kObservaciones);
@@ -264,7 +264,7 @@ TFMiembros::TFMiembros(TPrompts &prompts, QWidget *parent)
     QWidget *observaciones = Registro().Campo(QStringLiteral("txtObservaciones"));
     observaciones->setAccessibleName(QStringLiteral("OBSERVACIONES"));
     observaciones->setFixedHeight(observaciones->fontMetrics().lineSpacing() * 6 + 12);
-    for (int fila = 1; fila <= TMiembro::kLineas; ++fila)
+    for (int fila = 1; fila <= kLineasProducto; ++fila)
         LlenarCnae(Registro().Lista(NombreRepetido("txtL%1CNAE", fila)));
     CrearNavegador();
     Conectar();
@@ -314,7 +314,7 @@ void TFMiembros::Conectar()
             Registro().Protegido([this] { cmbTipoEmpresaChange(); }));
     connect(Registro().Lista(QStringLiteral("txtNatJuridica")), &QComboBox::activated, this,
             Registro().Protegido([this] { txtNatJuridicaChange(); }));
-    for (int fila = 1; fila <= TMiembro::kLineas; ++fila)
+    for (int fila = 1; fila <= kLineasProducto; ++fila)
         connect(findChild<QToolButton *>(NombreRepetido("spbL%1BorrarCNAE", fila)), &QToolButton::clicked, this,
                 Registro().Protegido([this, fila] { BorrarCNAEClick(fila); }));
 }
@@ -372,7 +372,7 @@ void TFMiembros::RefreshView()
         MostrarNaturaleza(m.FormaJuridica.Descriptor);
         MostrarPyme(m.FormaJuridica.Pyme);
         // A member read with fewer lines leaves the other rows empty.
-        _productos.Mostrar(m, int(std::min<qsizetype>(m.ProductosLineas.size(), TMiembro::kLineas)));
+        _productos.Mostrar(m, int(std::min<qsizetype>(m.ProductosLineas.size(), kLineasProducto)));
         _personal.Mostrar(m);
         _observaciones.Mostrar(m);
         MsgBar(QStringLiteral("Datos cargados correctamente"));
@@ -391,8 +391,8 @@ void TFMiembros::RefreshData()
     TMiembro &miembro = _miembros[_index - 1];
     TDatosMiembro m = miembro.Miembro();
     // A member read with fewer lines gets all three; lines after the third stay.
-    if (m.ProductosLineas.size() < TMiembro::kLineas)
-        m.ProductosLineas.resize(TMiembro::kLineas);
+    if (m.ProductosLineas.size() < kLineasProducto)
+        m.ProductosLineas.resize(kLineasProducto);
     _identificacion.Copiar(m);
     m.FormaJuridica.Descriptor = Descriptor();
     m.FormaJuridica.Pyme = _rbPYME->isChecked();

@@ -20,9 +20,6 @@ class QRadioButton;
 class TMiembro
 {
 public:
-    // The product lines a member's questionnaire shows.
-    static constexpr int kLineas = 3;
-
     // An empty member with three empty product lines.
     TMiembro();
     // A copy of a member of the data object.

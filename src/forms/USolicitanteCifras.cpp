@@ -94,11 +94,6 @@ const TCampoSolicitante kGobierno[] = {
 
 constexpr TTramoColumnas kTramos[] = {{"HISTÓRICO", 1, 2}, {"PREVISTO", 3, 2}};
 
-constexpr TDesglosePersonal TDPersonalAnios::*kAniosPersonal[] = {&TDPersonalAnios::Anio1, &TDPersonalAnios::Anio2,
-                                                                  &TDPersonalAnios::Anio3, &TDPersonalAnios::Anio4};
-constexpr TDesgloseGastosAnuales TDGastosAnios::*kAniosGastos[] = {&TDGastosAnios::Anio1, &TDGastosAnios::Anio2,
-                                                                   &TDGastosAnios::Anio3, &TDGastosAnios::Anio4};
-
 template <qint32 TDesglosePersonal::*Campo> qint32 &Personal(S &s, int columna)
 {
     return (s.DesglosePersonalAnual.*kAniosPersonal[columna]).*Campo;
@@ -267,7 +262,7 @@ void TFSolicitante::CopiarCifras(TDatosSolicitante &s) const
 void TFSolicitante::MostrarAnios(qint32 anio)
 {
     for (const char *patron : {"lblPAnioA%1", "lblGAAnioA%1"}) {
-        for (int columna = 1; columna <= 4; ++columna) {
+        for (int columna = 1; columna <= kAnios; ++columna) {
             auto *etiqueta = qobject_cast<QLabel *>(Registro().Campo(NombreRepetido(patron, columna)));
             etiqueta->setText(QString::number(qint64(anio) - 3 + columna));
         }

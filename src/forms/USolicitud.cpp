@@ -281,13 +281,13 @@ QList<TReglaCampos> Reglas()
         NIF(QStringLiteral("txtR1NIF")),
         NoVacioSinRecortar(QStringLiteral("txtR1Protocolo")),
     };
-    for (int fila = 2; fila <= TFSolicitud::kRepresentantes; ++fila)
+    for (int fila = 2; fila <= kRepresentantes; ++fila)
         ReglasRepresentante(reglas, fila);
-    for (int fila = 1; fila <= TFSolicitud::kApoderados; ++fila)
+    for (int fila = 1; fila <= kApoderados; ++fila)
         ReglasApoderado(reglas, fila);
-    for (int fila = 1; fila <= TFSolicitud::kRepresentantes; ++fila)
+    for (int fila = 1; fila <= kRepresentantes; ++fila)
         reglas.append(FechaOVacia(NombreRepetido("dtpR%1Fecha", fila)));
-    for (int fila = 1; fila <= TFSolicitud::kApoderados; ++fila)
+    for (int fila = 1; fila <= kApoderados; ++fila)
         reglas.append(FechaOVacia(NombreRepetido("dtpP%1FechaApoderamiento", fila)));
     reglas.append({
         NoVacioSinRecortar(QStringLiteral("txtDomicilio")),

@@ -16,10 +16,6 @@ class TFSolicitud : public TPaginaBase<TPaginaCuestionario>
     Q_OBJECT
 
 public:
-    // The rows of representatives and of authorised persons the page shows.
-    static constexpr int kRepresentantes = 3;
-    static constexpr int kApoderados = 2;
-
     explicit TFSolicitud(TPrompts &prompts, QWidget *parent = nullptr);
 
     // Copies the page into `Solicitud`; Modified and Control stay as they are.

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kProductos = 3;
 // The observations: 44.7 mm high, wrapped at 173.8 mm; the box does not grow.
 constexpr qreal kAltoObservaciones = 44.7 * Pagina::kMm;
 constexpr qreal kAnchoObservaciones = 173.8 * Pagina::kMm;
@@ -24,18 +23,21 @@ const TFilaPersonal kPersonal[] = {
     {u"OTROS", "qrAmbOtros", &TDesglosePersonal::Otros},
 };
 
-// The four labels of product row n, with the cells' styles in the table.
+// The columns of the products table: heading, label of product row n and
+// the cells' style.
 struct TColumnaProducto
 {
+    const char16_t *cabecera;
     const char *patron;
     TCeldaTabla::TEstilo estilo;
 };
 const TColumnaProducto kColumnasProducto[] = {
-    {"qrActividadL%1", TCeldaTabla::Texto},
-    {"qrCNAEL%1", TCeldaTabla::Centrado},
-    {"qrNegocioL%1", TCeldaTabla::Centrado},
-    {"qrExportacionL%1", TCeldaTabla::Centrado},
+    {u"PRODUCTO / LÍNEA / ACTIVIDAD", "qrActividadL%1", TCeldaTabla::Texto},
+    {u"CNAE", "qrCNAEL%1", TCeldaTabla::Centrado},
+    {u"CIFRA DE NEGOCIOS (EUROS)", "qrNegocioL%1", TCeldaTabla::Centrado},
+    {u"EXPORTACIÓN EJERCICIO (%) ", "qrExportacionL%1", TCeldaTabla::Centrado},
 };
+constexpr int kColumnasProductos = int(std::size(kColumnasProducto));
 
 QString Producto(int columna, int n)
 {
@@ -54,14 +56,14 @@ TEtiquetas RellenarMiembro(const TDatosMiembro &m, const QString &control)
     e[QStringLiteral("QRpymeno")] = Marca(!m.FormaJuridica.Pyme);
     e[QStringLiteral("qrConocimiento")] = Marca(m.FormaJuridica.Proveedor);
     // Rows without a product print blank.
-    for (int n = 1; n <= kProductos; ++n) {
+    for (int n = 1; n <= kLineasProducto; ++n) {
         const bool hay = n <= m.ProductosLineas.size();
         const TProductosLineas p = hay ? m.ProductosLineas[n - 1] : TProductosLineas();
         // The member questionnaire takes the business figure in thousands of euros.
-        const QString textos[] = {p.Descripcion, p.CNAE,
-                                  hay ? p.Negocio.SaturatedTimes(1000).ToMoneyField() : QString(),
-                                  hay ? p.Exportacion.ToNumberField() : QString()};
-        for (int c = 0; c < int(std::size(textos)); ++c)
+        const QString textos[kColumnasProductos] = {p.Descripcion, p.CNAE,
+                                                    hay ? p.Negocio.SaturatedTimes(1000).ToMoneyField() : QString(),
+                                                    hay ? p.Exportacion.ToNumberField() : QString()};
+        for (int c = 0; c < kColumnasProductos; ++c)
             e[Producto(c, n)] = textos[c];
     }
     qint64 total = 0;
@@ -95,14 +97,11 @@ void Productos(TLienzo &l, const TEtiquetas &e)
 {
     l.Seccion(QStringLiteral("1.3 PRINCIPALES PRODUCTOS / LÍNEAS DE PRODUCTO O ACTIVIDADES"));
     TTabla t{{0.46, 0.12, 0.22, 0.20}, {28}, {}};
-    const QString cabeceras[] = {QStringLiteral("PRODUCTO / LÍNEA / ACTIVIDAD"), QStringLiteral("CNAE"),
-                                 QStringLiteral("CIFRA DE NEGOCIOS (EUROS)"),
-                                 QStringLiteral("EXPORTACIÓN EJERCICIO (%) ")};
-    for (int c = 0; c < 4; ++c)
-        t.celdas.append({0, c, TCeldaTabla::Cabecera, cabeceras[c]});
-    for (int n = 1; n <= kProductos; ++n) {
+    for (int c = 0; c < kColumnasProductos; ++c)
+        t.celdas.append({0, c, TCeldaTabla::Cabecera, QString::fromUtf16(kColumnasProducto[c].cabecera)});
+    for (int n = 1; n <= kLineasProducto; ++n) {
         t.altos.append(22);
-        for (int c = 0; c < 4; ++c)
+        for (int c = 0; c < kColumnasProductos; ++c)
             t.celdas.append({n, c, kColumnasProducto[c].estilo, Producto(c, n)});
     }
     l.Tabla(t, e);

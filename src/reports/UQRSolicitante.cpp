@@ -5,8 +5,6 @@
 #include "UDatos.h"
 #include "UQRSolicitanteFilas.h"
 
-#include <array>
-
 using namespace FilasSolicitante;
 
 namespace {
@@ -16,16 +14,6 @@ const std::pair<const char *, TPersona TDatosSolicitante::*> kContactos[] = {
     {"qrC", &TDatosSolicitante::PersonaContacto},
     {"qrC2", &TDatosSolicitante::PersonaContacto2},
 };
-
-std::array<const TDesglosePersonal *, kAnios> AniosPersonal(const TDPersonalAnios &p)
-{
-    return {&p.Anio1, &p.Anio2, &p.Anio3, &p.Anio4};
-}
-
-std::array<const TDesgloseGastosAnuales *, kAnios> AniosGastos(const TDGastosAnios &g)
-{
-    return {&g.Anio1, &g.Anio2, &g.Anio3, &g.Anio4};
-}
 
 // The caption and the value that follow the geographic scope.
 std::pair<QString, QString> ComunidadOProvincia(const TActividad &a)
@@ -95,22 +83,22 @@ void TFQRSolicitante::RellenarPagina2(const TDatosZOV &zov)
     e[QStringLiteral("qrCOSocios")] = s.ComposicionSocios.Tecnologicas.ToNumberField();
     e[QStringLiteral("qrCOOtros")] = s.ComposicionSocios.Otros.ToNumberField();
 
-    const auto personal = AniosPersonal(s.DesglosePersonalAnual);
-    const auto gastos = AniosGastos(s.DesgloseGastos);
     for (int k = 1; k <= kAnios; ++k) {
+        const TDesglosePersonal &personal = s.DesglosePersonalAnual.*kAniosPersonal[k - 1];
+        const TDesgloseGastosAnuales &gastos = s.DesgloseGastos.*kAniosGastos[k - 1];
         const QString anio = QString::number(qint64(s.ActividadPrincipal.Anio) + k - 3);
         e[QStringLiteral("qrAnio%1").arg(k - 1)] = anio;
         e[QStringLiteral("qrGAAnio%1").arg(k - 1)] = anio;
         qint64 personas = 0;
         for (const TFilaPersonal &f : kPersonal) {
-            e[Etiqueta(f.patron, k)] = QString::number(personal[k - 1]->*f.cuenta);
-            personas += personal[k - 1]->*f.cuenta;
+            e[Etiqueta(f.patron, k)] = QString::number(personal.*f.cuenta);
+            personas += personal.*f.cuenta;
         }
         e[Etiqueta(kPersonalTotal, k)] = QString::number(personas);
         Currency total;
         for (const TFilaGastos &f : kGastos) {
-            e[Etiqueta(f.patron, k)] = f.importe(*gastos[k - 1]).ToThousandsOfEuros();
-            total = total.SaturatedPlus(f.importe(*gastos[k - 1]));
+            e[Etiqueta(f.patron, k)] = f.importe(gastos).ToThousandsOfEuros();
+            total = total.SaturatedPlus(f.importe(gastos));
         }
         e[Etiqueta(kGastosTotal, k)] = total.ToThousandsOfEuros();
     }

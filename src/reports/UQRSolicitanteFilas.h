@@ -11,8 +11,6 @@
 
 namespace FilasSolicitante {
 
-inline constexpr int kAnios = 4;
-
 // A critical-mass figure: caption, value label and figure, source label and
 // source (none for the last).
 struct TMasaCriticaFila

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int kRepresentantes = 3;
-constexpr int kApoderados = 2;
-
 // The two boxes of people, each with its numbered rows and its signature marks.
 struct TBloquePersonas
 {

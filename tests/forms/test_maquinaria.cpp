@@ -335,21 +335,16 @@ namespace {
 class TPaginaCuadro;
 using TCampoCuadro = TCampo<TPaginaCuadro, TDatosSolicitante>;
 
-constexpr TDesglosePersonal TDPersonalAnios::*kAniosPrueba[] = {&TDPersonalAnios::Anio1, &TDPersonalAnios::Anio2,
-                                                                &TDPersonalAnios::Anio3, &TDPersonalAnios::Anio4};
-constexpr TDesgloseGastosAnuales TDGastosAnios::*kGastosPrueba[] = {&TDGastosAnios::Anio1, &TDGastosAnios::Anio2,
-                                                                    &TDGastosAnios::Anio3, &TDGastosAnios::Anio4};
-
 const TCampoCuadro kFilasPrueba[] = {
     {.v = {.etiqueta = "PERSONAS", .ayuda = "Cabecera"}},
     {.v = {.nombre = "txtA%1Uno", .etiqueta = "UNO", .alineacion = TAlignEdit::eaRight, .filtro = &kNumericoConSigno},
      .entero = [](TDatosSolicitante &s, int c) -> qint32 & {
-         return (s.DesglosePersonalAnual.*kAniosPrueba[c]).Direccion;
+         return (s.DesglosePersonalAnual.*kAniosPersonal[c]).Direccion;
      }},
     {.v = {.etiqueta = "IMPORTES"}},
     {.v = {.nombre = "txtA%1Dos", .etiqueta = "DOS", .alineacion = TAlignEdit::eaRight, .filtro = &kNumericoConSigno},
      .importe = [](TDatosSolicitante &s, int c) -> Currency & {
-         return (s.DesgloseGastos.*kGastosPrueba[c]).GastosCorrientes.Personal;
+         return (s.DesgloseGastos.*kAniosGastos[c]).GastosCorrientes.Personal;
      }},
 };
 constexpr TTramoColumnas kTramosPrueba[] = {{"ANTES", 1, 2}, {"DESPUÉS", 3, 2}};
