@@ -5,7 +5,6 @@
 
 #include <charconv>
 #include <iterator>
-#include <span>
 
 using namespace ZovXml;
 
@@ -41,123 +40,79 @@ void AddValue(TXmlNode parent, const char *name, Currency value)
     AddText(parent, name, value.ToShortText());
 }
 
-// One leaf per field of the table, in table order.
-template <class R, class V>
-void AddFields(TXmlNode parent, const R &record, std::span<const Field<R, V>> fields)
+// A leaf for a field the writer writes.
+template <class R, class V> void AddField(TXmlNode parent, const R &record, const Field<R, V> &field)
 {
-    for (const auto &f : fields)
-        AddValue(parent, f.name, record.*(f.member));
+    if (field.Written())
+        AddValue(parent, field.name, record.*(field.member));
 }
 
-template <class R, class V, size_t N>
-void AddFields(TXmlNode parent, const R &record, const Field<R, V> (&fields)[N])
+// One leaf per field of the table that the writer writes, in table order.
+template <class R, class Table> void AddFields(TXmlNode parent, const R &record, const Table &fields)
 {
-    AddFields(parent, record, std::span<const Field<R, V>>(fields));
-}
-
-void AddDireccion(TXmlNode node, const TDireccion &d, bool withWeb)
-{
-    AddFields(node, d, kDireccionHead);
-    AddText(node, "Provincia", d.Provincia);
-    AddFields(node, d, kDireccionTail);
-    if (withWeb)
-        AddText(node, "Web", d.Web);
+    ForEachField(fields, [&](const auto &field) { AddField(parent, record, field); });
 }
 
 void AddRepresentantes(TXmlNode container, const char *name, const QList<TRepresentante> &list)
 {
     for (const TRepresentante &r : list) {
         TXmlNode node = container.AddChild(name);
-        AddFields(node, r.Persona, std::span(kPersona).first(kPersonaDeRepresentante));
+        AddFields(node, r.Persona, kPersonaDeRepresentante);
         AddFields(node, r, kRepresentanteDeed);
     }
 }
 
 void AddSolicitud(TXmlNode node, const TDatosSolicitud &s)
 {
-    AddFields(node.AddChild("Entidad"), s.Entidad, kEntidad);
-    AddRepresentantes(node.AddChild("Representantes"), "Representante", s.Representantes);
+    AddFields(node.AddChild(Element::kEntidad), s.Entidad, kEntidad);
+    AddRepresentantes(node.AddChild(Element::kRepresentantes), Element::kRepresentante, s.Representantes);
     AddFields(node, s, kFirmas);
-    AddRepresentantes(node.AddChild("PersonasApoderadas"), "Apoderado", s.PersonasApoderadas);
-    AddDireccion(node.AddChild("Domicilio"), s.DireccionNotificacion, false);
-    AddFields(node.AddChild("Documentos"), s.Documentacion, kDocumentos);
-}
-
-void AddActividad(TXmlNode node, const TActividad &a)
-{
-    AddValue(node, "CNAE", a.CNAE);
-    AddValue(node, "Descriptor", a.Descriptor);
-    AddValue(node, "FechaConstitucion", a.FechaConstitucion);
-    AddValue(node, "FacturacionSector", a.FacturacionSector);
-    AddValue(node, "FacturacionPIB", a.FacturacionPIB);
-    AddValue(node, "AmbitoGeografico", a.AmbitoGeografico);
-    AddValue(node, "Comunidad", a.Comunidad);
-    AddValue(node, "Provincia", a.Provincia);
-    AddValue(node, "Anio", a.Anio);
+    AddRepresentantes(node.AddChild(Element::kPersonasApoderadas), Element::kApoderado, s.PersonasApoderadas);
+    AddFields(node.AddChild(Element::kDomicilio), s.DireccionNotificacion, kDireccion);
+    AddFields(node.AddChild(Element::kDocumentos), s.Documentacion, kDocumentos);
 }
 
 void AddDesgloses(TXmlNode node, const TDatosSolicitante &s)
 {
-    TXmlNode personal = node.AddChild("Personal");
-    for (const auto &year : kPersonalAnios)
-        AddFields(personal.AddChild(year.name), s.DesglosePersonalAnual.*(year.member), kPersonal);
-    TXmlNode gastos = node.AddChild("Gastos");
-    for (const auto &year : kGastosAnios) {
-        TXmlNode anio = gastos.AddChild(year.name);
-        const TDesgloseGastosAnuales &g = s.DesgloseGastos.*(year.member);
-        AddFields(anio.AddChild("Activos"), g.InversionesActivos, kInversiones);
-        AddFields(anio.AddChild("Gastos"), g.GastosCorrientes, kGastos);
+    TXmlNode personal = node.AddChild(Element::kPersonal);
+    TXmlNode gastos = node.AddChild(Element::kGastos);
+    for (int k = 0; k < kAnios; ++k) {
+        AddFields(personal.AddChild(Element::kAniosDesglose[k]), s.DesglosePersonalAnual.*kAniosPersonal[k], kPersonal);
+        TXmlNode anio = gastos.AddChild(Element::kAniosDesglose[k]);
+        const TDesgloseGastosAnuales &g = s.DesgloseGastos.*kAniosGastos[k];
+        AddFields(anio.AddChild(Element::kActivos), g.InversionesActivos, kInversiones);
+        AddFields(anio.AddChild(Element::kGastos), g.GastosCorrientes, kGastos);
     }
 }
 
 void AddSolicitante(TXmlNode node, const TDatosSolicitante &s)
 {
-    AddFields(node.AddChild("Entidad"), s.Entidad, kEntidad);
-    TXmlNode domicilio = node.AddChild("Domicilio");
-    AddDireccion(domicilio.AddChild("Social"), s.DireccionSocial, true);
-    AddDireccion(domicilio.AddChild("Fiscal"), s.DireccionFiscal, false);
-    AddActividad(node.AddChild("Actividad"), s.ActividadPrincipal);
-
-    TXmlNode forma = node.AddChild("FormaJuridica");
-    AddValue(forma, "Descriptor", s.FormaJuridica.Descriptor);
-    AddValue(forma, "AnimoDeLucro", s.FormaJuridica.AnimoDeLucro);
-    AddValue(forma, "PYME", s.FormaJuridica.Pyme);
-
-    AddFields(node.AddChild("Contacto"), s.PersonaContacto, kPersona);
-    AddFields(node.AddChild("Contacto2"), s.PersonaContacto2, kPersona);
-
-    TXmlNode patrimonio = node.AddChild("Patrimonio");
-    AddFields(patrimonio, s.OrigenPatrimonio, kPatrimonio);
-    AddValue(patrimonio, "Privada", s.OrigenPatrimonio.FinanciacionPrivada);
-
-    AddFields(node.AddChild("ComposicionSocios"), s.ComposicionSocios, kComposicion);
-    TXmlNode masa = node.AddChild("MasaCritica");
+    AddFields(node.AddChild(Element::kEntidad), s.Entidad, kEntidad);
+    TXmlNode domicilio = node.AddChild(Element::kDomicilio);
+    AddFields(domicilio.AddChild(Element::kSocial), s.DireccionSocial, kDireccionSocial);
+    AddFields(domicilio.AddChild(Element::kFiscal), s.DireccionFiscal, kDireccion);
+    AddFields(node.AddChild(Element::kActividad), s.ActividadPrincipal, kActividad);
+    AddFields(node.AddChild(Element::kFormaJuridica), s.FormaJuridica, kFormaJuridicaSolicitante);
+    AddFields(node.AddChild(Element::kContacto), s.PersonaContacto, kPersona);
+    AddFields(node.AddChild(Element::kContacto2), s.PersonaContacto2, kPersona);
+    AddFields(node.AddChild(Element::kPatrimonio), s.OrigenPatrimonio, kPatrimonio);
+    AddFields(node.AddChild(Element::kComposicionSocios), s.ComposicionSocios, kComposicion);
+    TXmlNode masa = node.AddChild(Element::kMasaCritica);
     AddFields(masa, s.MasaCritica, kMasaCriticaCifras);
     AddFields(masa, s.MasaCritica, kMasaCriticaFuentes);
-    AddDesgloses(node.AddChild("Desgloses"), s);
+    AddDesgloses(node.AddChild(Element::kDesgloses), s);
 }
 
 void AddMiembro(TXmlNode node, const TDatosMiembro &m)
 {
-    AddFields(node.AddChild("Entidad"), m.Miembro, kEntidad);
-    AddDireccion(node.AddChild("Domicilio"), m.Direccion, false);
-
-    TXmlNode forma = node.AddChild("FormaJuridica");
-    AddValue(forma, "Descriptor", m.FormaJuridica.Descriptor);
-    AddValue(forma, "PYME", m.FormaJuridica.Pyme);
-    AddValue(forma, "Proveedor", m.FormaJuridica.Proveedor);
-    AddValue(forma, "Naturaleza", m.FormaJuridica.Naturaleza);
-
-    TXmlNode actividades = node.AddChild("Actividades");
-    for (const TProductosLineas &p : m.ProductosLineas) {
-        TXmlNode actividad = actividades.AddChild("Actividad");
-        AddValue(actividad, "Descripcion", p.Descripcion);
-        AddValue(actividad, "CNAE", p.CNAE);
-        AddValue(actividad, "Negocio", p.Negocio);
-        AddValue(actividad, "Exportacion", p.Exportacion);
-    }
-    AddFields(node.AddChild("Personal"), m.Personal, kPersonal);
-    AddValue(node, "Observaciones", m.Observaciones);
+    AddFields(node.AddChild(Element::kEntidad), m.Miembro, kEntidad);
+    AddFields(node.AddChild(Element::kDomicilio), m.Direccion, kDireccion);
+    AddFields(node.AddChild(Element::kFormaJuridica), m.FormaJuridica, kFormaJuridicaMiembro);
+    TXmlNode actividades = node.AddChild(Element::kActividades);
+    for (const TProductosLineas &p : m.ProductosLineas)
+        AddFields(actividades.AddChild(Element::kActividad), p, kProductoLinea);
+    AddFields(node.AddChild(Element::kPersonal), m.Personal, kPersonal);
+    AddValue(node, Element::kObservaciones, m.Observaciones);
 }
 
 } // namespace
@@ -175,19 +130,19 @@ void TDatosRegistroZOV::ParserZOVToXml()
         TXmlDocument &doc = *_objXML;
         doc.Clear();
         doc.SetEncoding("ISO-8859-15");
-        TXmlNode root = doc.CreateElement("ZOV");
+        TXmlNode root = doc.CreateElement(Element::kRoot);
         // The root stays attached while it is filled so that nothing leaks if a step fails.
         doc.SetDocumentElement(root);
-        AddValue(root, "Control", ZOV.Solicitud.Control);
-        AddValue(root, "Version", getVersion());
-        AddValue(root, "Tramite", ZOV.Solicitud.Tipo);
-        TXmlNode solicitud = root.AddChild("Solicitud");
-        TXmlNode solicitante = root.AddChild("Solicitante");
-        TXmlNode miembros = root.AddChild("Miembros");
+        AddField(root, ZOV.Solicitud, kControl);
+        AddValue(root, kVersion, getVersion());
+        AddField(root, ZOV.Solicitud, kTramite);
+        TXmlNode solicitud = root.AddChild(Element::kSolicitud);
+        TXmlNode solicitante = root.AddChild(Element::kSolicitante);
+        TXmlNode miembros = root.AddChild(Element::kMiembros);
         AddSolicitud(solicitud, ZOV.Solicitud);
         AddSolicitante(solicitante, ZOV.Solicitante);
         for (const TDatosMiembro &m : ZOV.Miembros)
-            AddMiembro(miembros.AddChild("Miembro"), m);
+            AddMiembro(miembros.AddChild(Element::kMiembro), m);
     } catch (const std::exception &) {
         throw EZOVError(QStringLiteral("Error: 4078. Error al recopilar internamente los datos."));
     }

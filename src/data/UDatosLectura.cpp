@@ -63,16 +63,20 @@ void ReadValue(TXmlNode node, const char *name, bool &out)
     out = TDatosRegistroZOV::ReadXMLBoolDef(node.FindNode(name), false);
 }
 
-template <class R, class V, size_t N>
-void ReadFields(TXmlNode node, R &record, const Field<R, V> (&fields)[N])
+// Reads a field the reader's loops read; the others it reads by their own rules.
+template <class R, class V> void ReadField(TXmlNode node, R &record, const Field<R, V> &field)
 {
-    for (const auto &f : fields)
-        ReadValue(node, f.name, record.*(f.member));
+    if (field.Read())
+        ReadValue(node, field.name, record.*(field.member));
+}
+
+template <class R, class Table> void ReadFields(TXmlNode node, R &record, const Table &fields)
+{
+    ForEachField(fields, [&](const auto &field) { ReadField(node, record, field); });
 }
 
 // Runs a record reader only when the element is there: an absent one leaves the record.
-template <class R, class V, size_t N>
-void ReadRecord(TXmlNode node, R &record, const Field<R, V> (&fields)[N])
+template <class R, class Table> void ReadRecord(TXmlNode node, R &record, const Table &fields)
 {
     if (node)
         ReadFields(node, record, fields);
@@ -151,21 +155,16 @@ void TDatosRegistroZOV::ParseXmlToDireccion(TXmlNode argXmlNode, TDireccion &arg
 {
     if (!argXmlNode)
         return;
-    ReadFields(argXmlNode, argDatos, kDireccionHead);
+    ReadFields(argXmlNode, argDatos, kDireccion);
     argDatos.Provincia = DameProvincia(argDatos.CPOSTAL.left(2));
-    ReadFields(argXmlNode, argDatos, kDireccionTail);
-    ReadValue(argXmlNode, "Web", argDatos.Web);
 }
 
 void TDatosRegistroZOV::ParseXmlToNaturalezaJuridica(TXmlNode argXmlNode, TNaturalezaJuridica &argDatos)
 {
     if (!argXmlNode)
         return;
-    ReadValue(argXmlNode, "Descriptor", argDatos.Descriptor);
-    ReadValue(argXmlNode, "Lucro", argDatos.AnimoDeLucro);
-    ReadValue(argXmlNode, "Naturaleza", argDatos.Naturaleza);
+    ReadFields(argXmlNode, argDatos, kFormaJuridicaLeida);
     argDatos.Pyme = argDatos.Naturaleza != u"Gran Empresa" && argDatos.Naturaleza != u"Otros";
-    ReadValue(argXmlNode, "Proveedor", argDatos.Proveedor);
 }
 
 void TDatosRegistroZOV::ParseXmlToPersona(TXmlNode argXmlNode, TPersona &argDatos)
@@ -177,7 +176,7 @@ void TDatosRegistroZOV::ParseXmlToRepresentante(TXmlNode argXmlNode, TRepresenta
 {
     if (!argXmlNode)
         return;
-    ParseXmlToPersona(argXmlNode, argDatos.Persona);
+    ReadFields(argXmlNode, argDatos.Persona, kPersonaDeRepresentante);
     ReadFields(argXmlNode, argDatos, kRepresentanteDeed);
 }
 
@@ -190,15 +189,9 @@ void TDatosRegistroZOV::ParseXmlToActividad(TXmlNode argXmlNode, TActividad &arg
 {
     if (!argXmlNode)
         return;
-    ReadValue(argXmlNode, "Descriptor", argDatos.Descriptor);
-    ReadValue(argXmlNode, "CNAE", argDatos.CNAE);
-    ReadValue(argXmlNode, "FechaConstitucion", argDatos.FechaConstitucion);
-    ReadValue(argXmlNode, "FacturacionSector", argDatos.FacturacionSector);
-    ReadValue(argXmlNode, "FacturacionPIB", argDatos.FacturacionPIB);
-    ReadValue(argXmlNode, "AmbitoGeografico", argDatos.AmbitoGeografico);
-    argDatos.Comunidad = CurrentCommunityName(ReadText(argXmlNode, "Comunidad"));
-    ReadValue(argXmlNode, "Provincia", argDatos.Provincia);
-    argDatos.Anio = ReadXMLIntDef(argXmlNode.FindNode("Anio"), CurrentYear());
+    ReadFields(argXmlNode, argDatos, kActividad);
+    argDatos.Comunidad = CurrentCommunityName(ReadText(argXmlNode, kComunidad.name));
+    argDatos.Anio = ReadXMLIntDef(argXmlNode.FindNode(kAnio.name), CurrentYear());
 }
 
 void TDatosRegistroZOV::ParseXmlToMasaCritica(TXmlNode argXmlNode, TMasaCritica &argDatos)
@@ -237,12 +230,7 @@ void TDatosRegistroZOV::ParseXmlToDesgloseGastos(TXmlNode argXmlNode, TDesgloseG
 
 void TDatosRegistroZOV::ParseXmlToProductosLineas(TXmlNode argXmlNode, TProductosLineas &argDatos)
 {
-    if (!argXmlNode)
-        return;
-    ReadValue(argXmlNode, "Descripcion", argDatos.Descripcion);
-    ReadValue(argXmlNode, "CNAE", argDatos.CNAE);
-    ReadValue(argXmlNode, "Negocio", argDatos.Negocio);
-    ReadValue(argXmlNode, "Exportacion", argDatos.Exportacion);
+    ReadRecord(argXmlNode, argDatos, kProductoLinea);
 }
 
 void TDatosRegistroZOV::ParseXmlToObservaciones(TXmlNode argXmlNode, QString &argDatos)
@@ -263,78 +251,79 @@ void TDatosRegistroZOV::ParserXmlToZOV()
 void TDatosRegistroZOV::ParserXmlToSolicitud()
 {
     const TXmlNode root = _objXML->DocumentElement();
-    const TXmlNode node = root.FindNode("Solicitud");
+    const TXmlNode node = root.FindNode(Element::kSolicitud);
     if (!node)
         throw EZOVError(QStringLiteral("Error: 5403 Estructura de datos de la solicitud incorrecta."));
     TDatosSolicitud &s = ZOV.Solicitud;
     MsgBar(QStringLiteral("Cargando datos de la solicitud..."));
-    ReadValue(root, "Control", s.Control);
-    ReadValue(root, "Tramite", s.Tipo);
+    ReadField(root, s, kControl);
+    ReadField(root, s, kTramite);
     ReadFields(node, s, kFirmas);
-    ParseXmlToEntidad(node.FindNode("Entidad"), s.Entidad);
+    ParseXmlToEntidad(node.FindNode(Element::kEntidad), s.Entidad);
 
     MsgBar(QStringLiteral("Cargando datos de los representantes..."));
     MsgBar(QStringLiteral("Se inicia el proceso de carga de datos de la solicitud"));
-    ReadRepresentantes(Required(node, "Representantes"), s.Representantes);
+    ReadRepresentantes(Required(node, Element::kRepresentantes), s.Representantes);
 
     MsgBar(QStringLiteral("Cargando datos de los apoderados..."));
-    if (const TXmlNode apoderados = node.FindNode("PersonasApoderadas"))
+    if (const TXmlNode apoderados = node.FindNode(Element::kPersonasApoderadas))
         ReadRepresentantes(apoderados, s.PersonasApoderadas);
 
     MsgBar(QStringLiteral("Cargando datos de los domicilios..."));
-    ParseXmlToDireccion(node.FindNode("Domicilio"), s.DireccionNotificacion);
+    ParseXmlToDireccion(node.FindNode(Element::kDomicilio), s.DireccionNotificacion);
     MsgBar(QStringLiteral("Cargando datos de la documentación aportada..."));
-    ParseXmlToDocumentosSolicitud(node.FindNode("Documentos"), s.Documentacion);
+    ParseXmlToDocumentosSolicitud(node.FindNode(Element::kDocumentos), s.Documentacion);
 }
 
 void TDatosRegistroZOV::ParserXmlToSolicitante()
 {
-    const TXmlNode node = _objXML->DocumentElement().FindNode("Solicitante");
+    const TXmlNode node = _objXML->DocumentElement().FindNode(Element::kSolicitante);
     if (!node)
         throw EZOVError(QStringLiteral("Error: 5404. Estructura de datos del solicitante incorrecta."));
     TDatosSolicitante &s = ZOV.Solicitante;
     MsgBar(QStringLiteral("Cargando datos del solicitante..."));
-    ParseXmlToEntidad(node.FindNode("Entidad"), s.Entidad);
+    ParseXmlToEntidad(node.FindNode(Element::kEntidad), s.Entidad);
 
     MsgBar(QStringLiteral("Cargando datos de los domicilios..."));
-    const TXmlNode domicilio = Required(node, "Domicilio");
-    ParseXmlToDireccion(domicilio.FindNode("Social"), s.DireccionSocial);
-    ParseXmlToDireccion(domicilio.FindNode("Fiscal"), s.DireccionFiscal);
+    const TXmlNode domicilio = Required(node, Element::kDomicilio);
+    ParseXmlToDireccion(domicilio.FindNode(Element::kSocial), s.DireccionSocial);
+    ParseXmlToDireccion(domicilio.FindNode(Element::kFiscal), s.DireccionFiscal);
 
     MsgBar(QStringLiteral("Cargando datos de la actividad principal..."));
-    ParseXmlToActividad(node.FindNode("Actividad"), s.ActividadPrincipal);
-    ParseXmlToNaturalezaJuridica(node.FindNode("FormaJuridica"), s.FormaJuridica);
+    ParseXmlToActividad(node.FindNode(Element::kActividad), s.ActividadPrincipal);
+    ParseXmlToNaturalezaJuridica(node.FindNode(Element::kFormaJuridica), s.FormaJuridica);
 
     MsgBar(QStringLiteral("Cargando datos de las personas de contacto..."));
-    ParseXmlToPersona(node.FindNode("Contacto"), s.PersonaContacto);
-    ParseXmlToPersona(node.FindNode("Contacto2"), s.PersonaContacto2);
+    ParseXmlToPersona(node.FindNode(Element::kContacto), s.PersonaContacto);
+    ParseXmlToPersona(node.FindNode(Element::kContacto2), s.PersonaContacto2);
 
     MsgBar(QStringLiteral("Cargando datos del origen del patrimonio..."));
-    ParseXmlToResumenPatrimonio(node.FindNode("Patrimonio"), s.OrigenPatrimonio);
+    ParseXmlToResumenPatrimonio(node.FindNode(Element::kPatrimonio), s.OrigenPatrimonio);
     MsgBar(QStringLiteral("Cargando datos del origen de la masa crítica..."));
-    ParseXmlToMasaCritica(node.FindNode("MasaCritica"), s.MasaCritica);
+    ParseXmlToMasaCritica(node.FindNode(Element::kMasaCritica), s.MasaCritica);
     MsgBar(QStringLiteral("Cargando datos del origen de la composición de gobierno..."));
-    ParseXmlToComposicionSocios(node.FindNode("ComposicionSocios"), s.ComposicionSocios);
+    ParseXmlToComposicionSocios(node.FindNode(Element::kComposicionSocios), s.ComposicionSocios);
 
-    const TXmlNode desgloses = node.FindNode("Desgloses");
+    const TXmlNode desgloses = node.FindNode(Element::kDesgloses);
     MsgBar(QStringLiteral("Cargando datos del personal..."));
-    if (const TXmlNode personal = desgloses.FindNode("Personal"))
-        for (const auto &year : kPersonalAnios)
-            ParseXmlToDesglosePersonal(personal.FindNode(year.name), s.DesglosePersonalAnual.*(year.member));
+    if (const TXmlNode personal = desgloses.FindNode(Element::kPersonal))
+        for (int k = 0; k < kAnios; ++k)
+            ParseXmlToDesglosePersonal(personal.FindNode(Element::kAniosDesglose[k]),
+                                       s.DesglosePersonalAnual.*kAniosPersonal[k]);
 
     MsgBar(QStringLiteral("Cargando datos del origen de los gastos anuales..."));
-    if (const TXmlNode gastos = desgloses.FindNode("Gastos"))
-        for (const auto &year : kGastosAnios) {
-            const TXmlNode anio = Required(gastos, year.name);
-            TDesgloseGastosAnuales &g = s.DesgloseGastos.*(year.member);
-            ParseXmlToDesgloseInversiones(anio.FindNode("Activos"), g.InversionesActivos);
-            ParseXmlToDesgloseGastos(anio.FindNode("Gastos"), g.GastosCorrientes);
+    if (const TXmlNode gastos = desgloses.FindNode(Element::kGastos))
+        for (int k = 0; k < kAnios; ++k) {
+            const TXmlNode anio = Required(gastos, Element::kAniosDesglose[k]);
+            TDesgloseGastosAnuales &g = s.DesgloseGastos.*kAniosGastos[k];
+            ParseXmlToDesgloseInversiones(anio.FindNode(Element::kActivos), g.InversionesActivos);
+            ParseXmlToDesgloseGastos(anio.FindNode(Element::kGastos), g.GastosCorrientes);
         }
 }
 
 void TDatosRegistroZOV::ParserXmlToMiembros(bool argAdd)
 {
-    const TXmlNode node = _objXML->DocumentElement().FindNode("Miembros");
+    const TXmlNode node = _objXML->DocumentElement().FindNode(Element::kMiembros);
     if (!node)
         throw EZOVError(QStringLiteral("Error: 5405 Estructura de datos de los miembros."));
     MsgBar(QStringLiteral("Cargando datos de los miembros..."));
@@ -342,11 +331,11 @@ void TDatosRegistroZOV::ParserXmlToMiembros(bool argAdd)
     int i = 0;
     ReadEach(node, ZOV.Miembros, base, [&i](TXmlNode item, TDatosMiembro &m) {
         MsgBar(QStringLiteral("Cargando datos del miembro (%1)...").arg(i++));
-        ParseXmlToEntidad(item.FindNode("Entidad"), m.Miembro);
-        ParseXmlToDireccion(item.FindNode("Domicilio"), m.Direccion);
-        ParseXmlToNaturalezaJuridica(item.FindNode("FormaJuridica"), m.FormaJuridica);
-        ReadEach(Required(item, "Actividades"), m.ProductosLineas, 0, ParseXmlToProductosLineas);
-        ParseXmlToDesglosePersonal(item.FindNode("Personal"), m.Personal);
-        ParseXmlToObservaciones(item.FindNode("Observaciones"), m.Observaciones);
+        ParseXmlToEntidad(item.FindNode(Element::kEntidad), m.Miembro);
+        ParseXmlToDireccion(item.FindNode(Element::kDomicilio), m.Direccion);
+        ParseXmlToNaturalezaJuridica(item.FindNode(Element::kFormaJuridica), m.FormaJuridica);
+        ReadEach(Required(item, Element::kActividades), m.ProductosLineas, 0, ParseXmlToProductosLineas);
+        ParseXmlToDesglosePersonal(item.FindNode(Element::kPersonal), m.Personal);
+        ParseXmlToObservaciones(item.FindNode(Element::kObservaciones), m.Observaciones);
     });
 }
