@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: EUPL-1.2
 // The GUI tests need an application object; they run on the offscreen platform.
+#include "ErroresCriticos.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +13,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("telvo"));
+    ErroresCriticosComoFallos();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -163,3 +163,44 @@ template <class P, class R> struct TCampo
     // validated while the field has the focus.
     void (P::*alSalir)(QWidget *campo) = nullptr;
 };
+
+// A field of a page as the code names it (a rule, a handler): its description
+// and, for a field of repeated rows or columns, the repetition (1, 2, 3...).
+// Made from a description only, so the code cannot name a field that no
+// table describes; the page checks that the field is among those it built.
+class TRefCampo
+{
+public:
+    constexpr TRefCampo(const TVistaCampo &vista, int numero = 0) : _vista(&vista), _numero(numero) {}
+    template <class P, class R>
+    constexpr TRefCampo(const TCampo<P, R> &campo, int numero = 0) : TRefCampo(campo.v, numero)
+    {
+    }
+
+    const TVistaCampo &Vista() const { return *_vista; }
+    // 0 for a field that is not repeated.
+    int Numero() const { return _numero; }
+    // The objectName of its widget.
+    QString Nombre() const;
+    // The label the page shows for it (the caption of a tick box or radio
+    // button, the heading of its column in repeated rows); "" for none.
+    QString Etiqueta() const { return Utf8(_vista->etiqueta); }
+    // Its own message: what the main window shows when the check stops at it
+    // and the rule has no message of its own.
+    QString Mensaje() const { return Utf8(_vista->mensaje); }
+
+private:
+    const TVistaCampo *_vista;
+    int _numero;
+};
+
+// Where a check stopped: the field in error and the failed rule's own
+// message, empty when the rule has none.
+struct TFallo
+{
+    TRefCampo campo;
+    QString msgError;
+
+    // What the user is told: the rule's own message, else the field's.
+    QString Mensaje() const { return msgError.isEmpty() ? campo.Mensaje() : msgError; }
+};

@@ -244,6 +244,11 @@ QString NombreRepetido(const char *patron, int numero)
     return nombre.contains(u"%1") ? nombre.arg(numero) : nombre;
 }
 
+QString TRefCampo::Nombre() const
+{
+    return NombreRepetido(_vista->nombre, _numero);
+}
+
 QWidget *CrearCampo(const TVistaCampo &v, int numero, QWidget *padre)
 {
     QWidget *campo = nullptr;

@@ -11,6 +11,7 @@
 #include "RegistroCampos.h"
 #include "Reglas.h"
 #include "UDatos.h"
+#include "Uniones.h"
 
 #include <QHideEvent>
 #include <QString>
@@ -55,7 +56,7 @@ public:
     }
     bool Modified() const override { return _modified; }
     void SetModified(bool modified) override { _modified = modified; }
-    QString MsgError() const override { return _msgError; }
+    std::optional<TFallo> UltimoFallo() const override { return _fallo; }
     QString FieldMessage(const QWidget *field) const override { return _registro->Mensaje(field); }
 
     // The page's fields by name; the sections register what they build here.
@@ -74,19 +75,43 @@ public:
 protected:
     TDatosRegistroZOV *Datos() const { return _datosZOV; }
     void SetDatos(TDatosRegistroZOV *zov) { _datosZOV = zov; }
-    void SetMsgError(const QString &message) { _msgError = message; }
     TPrompts &Prompts() const { return _registro->Prompts(); }
 
-    // Runs the rules in order; the field of the first that fails (with its
-    // message as MsgError when it has one), or nullptr when all pass.
-    QWidget *ValidarReglas(std::span<const ReglasCampos::TReglaCampos> reglas)
+    // Every field the rules return or read must be one the page built: a rule
+    // that names another is a fault of the program (NombreDesconocido), found
+    // when the page is built, so that any test that builds the page fails.
+    template <class C> void ComprobarReglas(std::span<const TRegla<C>> reglas) const
     {
-        const ReglasCampos::TReglaCampos *fallida = PrimeraFallida(reglas, *_registro);
-        if (!fallida)
-            return nullptr;
-        _msgError = fallida->msgError;
-        return _registro->Campo(fallida->campo);
+        for (const TRegla<C> &regla : reglas) {
+            for (const TRefCampo &campo : QList<TRefCampo>{regla.campo} + regla.lee) {
+                if (!_registro->Tiene(campo))
+                    NombreDesconocido("campo de una regla", campo.Nombre());
+            }
+        }
     }
+    // The page's check on its boxes, checked as above.
+    void UsarReglas(std::span<const ReglasCampos::TReglaCampos> reglas)
+    {
+        ComprobarReglas(reglas);
+        _reglas = reglas;
+    }
+
+    // A check begins: no failure yet.
+    void EmpezarComprobacion() { _fallo.reset(); }
+    // What a check found: kept as the last failure (MsgError comes from it).
+    // The field to return from ValidateView: nullptr when the check passed;
+    // the page itself when the field is missing, so that a failure is never
+    // lost as a pass.
+    QWidget *Resultado(std::optional<TFallo> fallo)
+    {
+        _fallo = std::move(fallo);
+        if (!_fallo)
+            return nullptr;
+        QWidget *campo = _registro->Campo(_fallo->campo);
+        return campo ? campo : this;
+    }
+    // Runs the page's rules (UsarReglas) in order: the first failure.
+    QWidget *ValidarReglas() { return Resultado(PrimeraFallida(_reglas, *_registro)); }
 
     // What hiding the page does with its edits: copies them into the data object.
     virtual void AlOcultar() { this->GetZOV(); }
@@ -102,7 +127,8 @@ protected:
 private:
     TDatosRegistroZOV *_datosZOV = nullptr;
     bool _modified = false;
-    QString _msgError;
+    std::optional<TFallo> _fallo;
+    std::span<const ReglasCampos::TReglaCampos> _reglas;
     QVBoxLayout *_contenido;
     TRegistroCampos *_registro;
 };

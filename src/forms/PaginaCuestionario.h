@@ -5,7 +5,11 @@
 // three pages (application, applicant, members). A page edits its part of the
 // one application-data object, which it holds without owning it.
 
+#include "Campos.h"
+
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 class TDatosRegistroZOV;
@@ -29,8 +33,16 @@ public:
     // empties the application's control identifier. Then clears Modified.
     virtual void ApplyChanges() = 0;
     // Checks the page; the first field in error, or nullptr when all is right.
-    // MsgError then holds the failed rule's own message, or is empty.
+    // The failure, field and message as one value, is then UltimoFallo.
     virtual QWidget *ValidateView() = 0;
+    // Where the last check stopped; nothing when it passed or none ran.
+    virtual std::optional<TFallo> UltimoFallo() const = 0;
+    // The failed rule's own message of the last check, or empty.
+    QString MsgError() const
+    {
+        const std::optional<TFallo> fallo = UltimoFallo();
+        return fallo ? fallo->msgError : QString();
+    }
     // The message of a field returned by ValidateView; empty when it has none.
     virtual QString FieldMessage(const QWidget *field) const = 0;
     // What the page reports of its last check, stopped at `field`: the failed
@@ -44,8 +56,6 @@ public:
     // Edited since the last refresh or apply.
     virtual bool Modified() const = 0;
     virtual void SetModified(bool modified) = 0;
-    // The message of the rule at which the last validation stopped, or empty.
-    virtual QString MsgError() const = 0;
 };
 
 // The members page keeps a working list of its own and offers two more steps.

@@ -5,6 +5,7 @@
 #include "Cp1252.h"
 #include "Prompts.h"
 #include "UAuxiliar.h"
+#include "Uniones.h"
 #include "ValoresCampo.h"
 
 #include <QAbstractButton>
@@ -30,19 +31,36 @@ void TRegistroCampos::AlSalir(QWidget *campo, std::function<void()> handler)
     _salidas.insert(campo, std::move(handler));
 }
 
+QWidget *TRegistroCampos::Campo(const QString &nombre) const
+{
+    QWidget *campo = _campos.value(nombre);
+    if (!campo)
+        NombreDesconocido("campo", nombre);
+    return campo;
+}
+
+template <class W> W *TRegistroCampos::DeTipo(const QString &nombre) const
+{
+    QWidget *campo = Campo(nombre);
+    auto *deTipo = qobject_cast<W *>(campo);
+    if (campo && !deTipo)
+        NombreDesconocido(QByteArray("campo ").append(W::staticMetaObject.className()).constData(), nombre);
+    return deTipo;
+}
+
 TAlignEdit *TRegistroCampos::Caja(const QString &nombre) const
 {
-    return qobject_cast<TAlignEdit *>(Campo(nombre));
+    return DeTipo<TAlignEdit>(nombre);
 }
 
 QComboBox *TRegistroCampos::Lista(const QString &nombre) const
 {
-    return qobject_cast<QComboBox *>(Campo(nombre));
+    return DeTipo<QComboBox>(nombre);
 }
 
 QAbstractButton *TRegistroCampos::Boton(const QString &nombre) const
 {
-    return qobject_cast<QAbstractButton *>(Campo(nombre));
+    return DeTipo<QAbstractButton>(nombre);
 }
 
 void TRegistroCampos::SalirDelEnfocado()
@@ -67,22 +85,23 @@ QString TRegistroCampos::Texto(const QString &nombre) const
     return TextoCampo(Campo(nombre));
 }
 
-QString TRegistroCampos::Recortar(const QString &nombre) const
+QString TRegistroCampos::Recortar(const TRefCampo &campo) const
 {
-    const QString recortado = Cp1252::Trim(Texto(nombre));
-    if (TAlignEdit *caja = Caja(nombre); caja && caja->text() != recortado)
+    QWidget *w = Campo(campo);
+    const QString recortado = Cp1252::Trim(TextoCampo(w));
+    if (auto *caja = qobject_cast<TAlignEdit *>(w); caja && caja->text() != recortado)
         caja->setText(recortado);
     return recortado;
 }
 
-void TRegistroCampos::Vaciar(const QString &nombre) const
+void TRegistroCampos::Vaciar(const TRefCampo &campo) const
 {
-    VaciarCampo(Campo(nombre));
+    VaciarCampo(Campo(campo));
 }
 
-bool TRegistroCampos::Marcado(const QString &nombre) const
+bool TRegistroCampos::Marcado(const TRefCampo &campo) const
 {
-    return ::Marcado(Campo(nombre));
+    return ::Marcado(Campo(campo));
 }
 
 TAlignEdit *TRegistroCampos::LimpiarNIF(QWidget *campo) const
@@ -101,7 +120,7 @@ void TRegistroCampos::AvisarNIFNoValido(TAlignEdit *caja) const
     caja->setFocus(Qt::OtherFocusReason);
 }
 
-void TRegistroCampos::PonerProvincia(const QString &provincia, const QString &codigoPostal) const
+void TRegistroCampos::PonerProvincia(const TRefCampo &provincia, const QString &codigoPostal) const
 {
     Caja(provincia)->setText(DameProvincia(codigoPostal.left(2)));
 }

@@ -10,6 +10,7 @@
 // command guard, so an error it raises is shown in the program's error box and
 // never reaches Qt.
 
+#include "Campos.h"
 #include "FiltrosTeclado.h"
 
 #include <QHash>
@@ -40,11 +41,22 @@ public:
     // What an edit of the user does: marks the page modified.
     void MarcarModificado() const { _alModificar(); }
 
-    // The field of that name; nullptr when the page has none.
-    QWidget *Campo(const QString &nombre) const { return _campos.value(nombre); }
+    // The field of that name, or of that description. A field the page does
+    // not have is a fault of the program: NombreDesconocido, and nullptr.
+    QWidget *Campo(const QString &nombre) const;
+    QWidget *Campo(const TRefCampo &campo) const { return Campo(campo.Nombre()); }
+    // The field as a text box, a list or a button; a field of another kind is
+    // a fault as an unknown one is.
     TAlignEdit *Caja(const QString &nombre) const;
+    TAlignEdit *Caja(const TRefCampo &campo) const { return Caja(campo.Nombre()); }
     QComboBox *Lista(const QString &nombre) const;
+    QComboBox *Lista(const TRefCampo &campo) const { return Lista(campo.Nombre()); }
     QAbstractButton *Boton(const QString &nombre) const;
+    QAbstractButton *Boton(const TRefCampo &campo) const { return Boton(campo.Nombre()); }
+    // Whether the page has the field, and whether a widget is one of the
+    // page's fields (asking never fails).
+    bool Tiene(const TRefCampo &campo) const { return _campos.contains(campo.Nombre()); }
+    bool Registrado(const QWidget *w) const { return w && _campos.value(w->objectName()) == w; }
     // The message of a field; empty for a field without one.
     QString Mensaje(const QWidget *campo) const { return _mensajes.value(campo); }
 
@@ -57,14 +69,15 @@ public:
     // A slot that runs `accion` inside the command guard.
     std::function<void()> Protegido(std::function<void()> accion) const;
 
-    // --- Boxes by name, for the validation rules --------------------------
+    // --- Fields by description, for the validation rules and the handlers ----
     // The text of a field.
+    QString Texto(const TRefCampo &campo) const { return Texto(campo.Nombre()); }
     QString Texto(const QString &nombre) const;
     // Removes leading and trailing blanks and control characters from a box,
     // writes the result back and returns it.
-    QString Recortar(const QString &nombre) const;
-    void Vaciar(const QString &nombre) const;
-    bool Marcado(const QString &nombre) const;
+    QString Recortar(const TRefCampo &campo) const;
+    void Vaciar(const TRefCampo &campo) const;
+    bool Marcado(const TRefCampo &campo) const;
 
     // --- What leaving a field does on more than one page -----------------
     // Tidies the tax number in a text box (LimpiarCif; an empty box stays
@@ -75,9 +88,11 @@ public:
     void AvisarNIFNoValido(TAlignEdit *caja) const;
     // Box `provincia` shows the province of a postal code (its first two
     // characters).
-    void PonerProvincia(const QString &provincia, const QString &codigoPostal) const;
+    void PonerProvincia(const TRefCampo &provincia, const QString &codigoPostal) const;
 
 private:
+    // The field of that name as a W; NombreDesconocido when it is none.
+    template <class W> W *DeTipo(const QString &nombre) const;
     void FocoCambiado(QWidget *antes, QWidget *ahora);
     void Salir(QWidget *campo);
 

@@ -4,46 +4,58 @@
 // Validation as a table: each rule names the field it returns, its check and
 // its message, and one loop runs them in order. The loop stops at the first
 // failure, as a page's check does; `Fallidas` runs on and collects every
-// failure, for a list of all the problems of an application.
+// failure, for a list of all the problems of an application. A failure is one
+// value: the field and the message (TFallo, Campos.h).
 //
 // C is what the checks look at: the page's fields (TRegistroCampos) for the
 // application and applicant pages, a member of the working list for the
 // members page. A check may tidy what it checks (trim a box, empty a row).
+// Fields are named by their descriptions (TRefCampo), never by a text.
 
+#include "Campos.h"
 #include "RegistroCampos.h"
 
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <span>
 
 template <class C> struct TRegla
 {
-    // objectName of the field returned when the rule fails.
-    QString campo;
+    // The field returned when the rule fails.
+    TRefCampo campo;
     std::function<bool(C &)> cumple;
-    // Set as MsgError when the rule fails; empty: the field's own message is shown.
+    // The failure's message; empty: the field's own message is shown.
     QString msgError = {};
+    // A message worded from what the check found; when set, it is the
+    // failure's message instead of msgError.
+    std::function<QString(const C &)> redactar = {};
+    // The other fields the check reads or tidies, so that a page can make sure
+    // it has every field its rules use.
+    QList<TRefCampo> lee = {};
+
+    TFallo Fallo(const C &contexto) const { return {campo, redactar ? redactar(contexto) : msgError}; }
 };
 
-// The first rule that fails, or nullptr when all pass.
-template <class C> const TRegla<C> *PrimeraFallida(std::span<const TRegla<C>> reglas, C &contexto)
+// The first rule that fails, or nothing when all pass.
+template <class C> std::optional<TFallo> PrimeraFallida(std::span<const TRegla<C>> reglas, C &contexto)
 {
     for (const TRegla<C> &regla : reglas) {
         if (!regla.cumple(contexto))
-            return &regla;
+            return regla.Fallo(contexto);
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 // Every rule that fails, in order.
-template <class C> QList<const TRegla<C> *> Fallidas(std::span<const TRegla<C>> reglas, C &contexto)
+template <class C> QList<TFallo> Fallidas(std::span<const TRegla<C>> reglas, C &contexto)
 {
-    QList<const TRegla<C> *> fallidas;
+    QList<TFallo> fallidas;
     for (const TRegla<C> &regla : reglas) {
         if (!regla.cumple(contexto))
-            fallidas.append(&regla);
+            fallidas.append(regla.Fallo(contexto));
     }
     return fallidas;
 }
@@ -56,32 +68,37 @@ namespace ReglasCampos {
 using TReglaCampos = TRegla<TRegistroCampos>;
 
 // Trims the box; it must not be empty.
-TReglaCampos NoVacio(const QString &campo, const QString &msgError = {});
+TReglaCampos NoVacio(TRefCampo campo, const QString &msgError = {});
 // The box, untrimmed, must not be empty (the box keeps its blanks).
-TReglaCampos NoVacioSinRecortar(const QString &campo, const QString &msgError = {});
+TReglaCampos NoVacioSinRecortar(TRefCampo campo, const QString &msgError = {});
 // The box has at most `maximo` characters.
-TReglaCampos Maximo(const QString &campo, int maximo, const QString &msgError = {});
+TReglaCampos Maximo(TRefCampo campo, int maximo, const QString &msgError = {});
 // The box, trimmed (written back only when `recortar`), has from `minimo` to
 // `maximo` characters.
-TReglaCampos Longitud(const QString &campo, int minimo, int maximo, bool recortar, const QString &msgError = {});
-// The boxes read as whole numbers (0 for a text that is not one) add up to
-// `total`; `campo` is returned.
-TReglaCampos SumanEnteros(const QString &campo, const QStringList &cajas, qint64 total, const QString &msgError = {});
+TReglaCampos Longitud(TRefCampo campo, int minimo, int maximo, bool recortar, const QString &msgError = {});
+// The boxes read as whole numbers add up to `total`; `campo` is returned.
+TReglaCampos SumanEnteros(TRefCampo campo, const QList<TRefCampo> &cajas, qint64 total, const QString &msgError = {});
 // Trims the box; it must hold a valid tax identifier.
-TReglaCampos NIF(const QString &campo, const QString &msgError = {});
+TReglaCampos NIF(TRefCampo campo, const QString &msgError = {});
 // The box is empty or holds a valid dd/mm/yyyy date.
-TReglaCampos FechaOVacia(const QString &campo, const QString &msgError = {});
+TReglaCampos FechaOVacia(TRefCampo campo, const QString &msgError = {});
 // The box read as a whole number (0 when it is not one) lies in minimo..maximo.
-TReglaCampos EnteroEntre(const QString &campo, int minimo, int maximo, const QString &msgError = {});
+TReglaCampos EnteroEntre(TRefCampo campo, int minimo, int maximo, const QString &msgError = {});
 // The box's text differs from that of another box (exact comparison).
-TReglaCampos Distinto(const QString &campo, const QString &otro, const QString &msgError = {});
+TReglaCampos Distinto(TRefCampo campo, TRefCampo otro, const QString &msgError = {});
 // At least one of the tick boxes is ticked; `campo` is returned.
-TReglaCampos AlgunaMarcada(const QString &campo, const QStringList &casillas, const QString &msgError = {});
+TReglaCampos AlgunaMarcada(TRefCampo campo, const QList<TRefCampo> &casillas, const QString &msgError = {});
 // A list has an item chosen.
-TReglaCampos Elegido(const QString &campo, const QString &msgError = {});
-// The rule applies only when the condition holds; otherwise it passes.
-TReglaCampos Si(std::function<bool(TRegistroCampos &)> condicion, TReglaCampos regla);
-// A step that always passes: it tidies the boxes (e.g. empties a row).
-TReglaCampos Paso(std::function<void(TRegistroCampos &)> paso);
+TReglaCampos Elegido(TRefCampo campo, const QString &msgError = {});
+// The rule applies only while the text of `campo` meets the condition;
+// otherwise it passes.
+TReglaCampos Si(TRefCampo campo, std::function<bool(const QString &texto)> condicion, TReglaCampos regla);
+// A step that always passes: it tidies `campo` and the fields in `lee`
+// (trims a box, empties a row).
+TReglaCampos Paso(TRefCampo campo, QList<TRefCampo> lee, std::function<void(TRegistroCampos &)> paso);
+
+// The arithmetic of SumanEnteros: the boxes read as whole numbers (0 for a
+// text that is not one), added up.
+qint64 SumaEnteros(const TRegistroCampos &c, const QList<TRefCampo> &cajas);
 
 } // namespace ReglasCampos

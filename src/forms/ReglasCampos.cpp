@@ -9,22 +9,22 @@
 
 namespace ReglasCampos {
 
-TReglaCampos NoVacio(const QString &campo, const QString &msgError)
+TReglaCampos NoVacio(TRefCampo campo, const QString &msgError)
 {
     return {campo, [campo](TRegistroCampos &c) { return !c.Recortar(campo).isEmpty(); }, msgError};
 }
 
-TReglaCampos NoVacioSinRecortar(const QString &campo, const QString &msgError)
+TReglaCampos NoVacioSinRecortar(TRefCampo campo, const QString &msgError)
 {
     return {campo, [campo](TRegistroCampos &c) { return !EstaVacio(c.Texto(campo)); }, msgError};
 }
 
-TReglaCampos Maximo(const QString &campo, int maximo, const QString &msgError)
+TReglaCampos Maximo(TRefCampo campo, int maximo, const QString &msgError)
 {
     return {campo, [campo, maximo](TRegistroCampos &c) { return c.Texto(campo).size() <= maximo; }, msgError};
 }
 
-TReglaCampos Longitud(const QString &campo, int minimo, int maximo, bool recortar, const QString &msgError)
+TReglaCampos Longitud(TRefCampo campo, int minimo, int maximo, bool recortar, const QString &msgError)
 {
     return {campo,
             [=](TRegistroCampos &c) {
@@ -34,12 +34,12 @@ TReglaCampos Longitud(const QString &campo, int minimo, int maximo, bool recorta
             msgError};
 }
 
-TReglaCampos NIF(const QString &campo, const QString &msgError)
+TReglaCampos NIF(TRefCampo campo, const QString &msgError)
 {
     return {campo, [campo](TRegistroCampos &c) { return EsCIF(c.Recortar(campo)); }, msgError};
 }
 
-TReglaCampos FechaOVacia(const QString &campo, const QString &msgError)
+TReglaCampos FechaOVacia(TRefCampo campo, const QString &msgError)
 {
     return {campo,
             [campo](TRegistroCampos &c) {
@@ -49,7 +49,7 @@ TReglaCampos FechaOVacia(const QString &campo, const QString &msgError)
             msgError};
 }
 
-TReglaCampos EnteroEntre(const QString &campo, int minimo, int maximo, const QString &msgError)
+TReglaCampos EnteroEntre(TRefCampo campo, int minimo, int maximo, const QString &msgError)
 {
     return {campo,
             [=](TRegistroCampos &c) {
@@ -59,52 +59,65 @@ TReglaCampos EnteroEntre(const QString &campo, int minimo, int maximo, const QSt
             msgError};
 }
 
-TReglaCampos SumanEnteros(const QString &campo, const QStringList &cajas, qint64 total, const QString &msgError)
+qint64 SumaEnteros(const TRegistroCampos &c, const QList<TRefCampo> &cajas)
 {
-    return {campo,
-            [cajas, total](TRegistroCampos &c) {
-                qint64 suma = 0;
-                for (const QString &caja : cajas)
-                    suma += LeerEnteroDef(c.Texto(caja));
-                return suma == total;
-            },
-            msgError};
+    qint64 suma = 0;
+    for (const TRefCampo &caja : cajas)
+        suma += LeerEnteroDef(c.Texto(caja));
+    return suma;
 }
 
-TReglaCampos Distinto(const QString &campo, const QString &otro, const QString &msgError)
+TReglaCampos SumanEnteros(TRefCampo campo, const QList<TRefCampo> &cajas, qint64 total, const QString &msgError)
 {
-    return {campo, [campo, otro](TRegistroCampos &c) { return c.Texto(campo) != c.Texto(otro); }, msgError};
+    return {.campo = campo,
+            .cumple = [cajas, total](TRegistroCampos &c) { return SumaEnteros(c, cajas) == total; },
+            .msgError = msgError,
+            .lee = cajas};
 }
 
-TReglaCampos AlgunaMarcada(const QString &campo, const QStringList &casillas, const QString &msgError)
+TReglaCampos Distinto(TRefCampo campo, TRefCampo otro, const QString &msgError)
 {
-    return {campo,
-            [casillas](TRegistroCampos &c) {
-                return std::any_of(casillas.begin(), casillas.end(),
-                                   [&c](const QString &casilla) { return c.Marcado(casilla); });
-            },
-            msgError};
+    return {.campo = campo,
+            .cumple = [campo, otro](TRegistroCampos &c) { return c.Texto(campo) != c.Texto(otro); },
+            .msgError = msgError,
+            .lee = {otro}};
 }
 
-TReglaCampos Elegido(const QString &campo, const QString &msgError)
+TReglaCampos AlgunaMarcada(TRefCampo campo, const QList<TRefCampo> &casillas, const QString &msgError)
+{
+    return {.campo = campo,
+            .cumple =
+                [casillas](TRegistroCampos &c) {
+                    return std::any_of(casillas.begin(), casillas.end(),
+                                       [&c](const TRefCampo &casilla) { return c.Marcado(casilla); });
+                },
+            .msgError = msgError,
+            .lee = casillas};
+}
+
+TReglaCampos Elegido(TRefCampo campo, const QString &msgError)
 {
     return {campo, [campo](TRegistroCampos &c) { return !c.Texto(campo).isEmpty(); }, msgError};
 }
 
-TReglaCampos Si(std::function<bool(TRegistroCampos &)> condicion, TReglaCampos regla)
+TReglaCampos Si(TRefCampo campo, std::function<bool(const QString &texto)> condicion, TReglaCampos regla)
 {
-    regla.cumple = [condicion = std::move(condicion), cumple = std::move(regla.cumple)](TRegistroCampos &c) {
-        return !condicion(c) || cumple(c);
+    regla.cumple = [campo, condicion = std::move(condicion), cumple = std::move(regla.cumple)](TRegistroCampos &c) {
+        return !condicion(c.Texto(campo)) || cumple(c);
     };
+    regla.lee.append(campo);
     return regla;
 }
 
-TReglaCampos Paso(std::function<void(TRegistroCampos &)> paso)
+TReglaCampos Paso(TRefCampo campo, QList<TRefCampo> lee, std::function<void(TRegistroCampos &)> paso)
 {
-    return {QString(), [paso = std::move(paso)](TRegistroCampos &c) {
-                paso(c);
-                return true;
-            }};
+    return {.campo = campo,
+            .cumple =
+                [paso = std::move(paso)](TRegistroCampos &c) {
+                    paso(c);
+                    return true;
+                },
+            .lee = std::move(lee)};
 }
 
 } // namespace ReglasCampos

@@ -3,6 +3,7 @@
 // the handlers of its fields. The navigator is in UParticipantesNavegador.cpp,
 // the check of every member in UParticipantesReglas.cpp.
 #include "UParticipantes.h"
+#include "UParticipantesCampos.h"
 
 #include "Cnae.h"
 #include "Cp1252.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-using TCampoMiembro = TCampo<TFMiembros, TDatosMiembro>;
+using CamposMiembro::TCampoMiembro;
 
 constexpr char kMensajeDomicilio[] = "Se debe introducir el domicilio social del miembro completo.";
 constexpr const char *kTiposEmpresa[] = {"Gran Empresa",  "Mediana Empresa", "Pequeña Empresa",
@@ -47,64 +48,117 @@ constexpr const char *kNaturalezas[] = {"ASOCIACIÓN",
                                         "UNIVERSIDAD",
                                         "(OTROS)"};
 
+constexpr TBotonCampo kBorrarCnae{"spbL%1BorrarCNAE", "Borra el CNAE seleccionado", "x"};
+
 template <QString TDireccion::*Campo> QString &Direccion(TDatosMiembro &m, int)
 {
     return m.Direccion.*Campo;
 }
 
+} // namespace
+
+namespace CamposMiembro {
+
+const TCampoMiembro kRazonSocial{.v = {.nombre = "txtRazonSocial",
+                                       .etiqueta = "RAZÓN SOCIAL",
+                                       .upper = true,
+                                       .filtro = &kCheckChanges,
+                                       .mensaje = "La razón social del miembro es un dato requerido.",
+                                       .pos = {0, 0, 2}},
+                                 .texto = [](TDatosMiembro &m, int) -> QString & { return m.Miembro.RazonSocial; }};
+const TCampoMiembro kCIF{.v = {.nombre = "txtCIF",
+                               .etiqueta = "NIF",
+                               .maxLength = 10,
+                               .upper = true,
+                               .filtro = &kCheckChanges,
+                               .mensaje = "El NIF del miembro no es correcto.",
+                               .pos = {0, 2}},
+                         .texto = [](TDatosMiembro &m, int) -> QString & { return m.Miembro.CIF; },
+                         .alSalir = &TFMiembros::LimpiaCIFOnExit};
+const TCampoMiembro kDomicilio{.v = {.nombre = "txtDomicilio",
+                                     .etiqueta = "DOMICILIO SOCIAL",
+                                     .upper = true,
+                                     .filtro = &kCheckChanges,
+                                     .mensaje = kMensajeDomicilio,
+                                     .pos = {1, 0, 3}},
+                               .texto = Direccion<&TDireccion::Domicilio>};
+const TCampoMiembro kLocalidad{.v = {.nombre = "txtLocalidad",
+                                     .etiqueta = "LOCALIDAD",
+                                     .upper = true,
+                                     .filtro = &kCheckChanges,
+                                     .mensaje = kMensajeDomicilio,
+                                     .pos = {2, 0}},
+                               .texto = Direccion<&TDireccion::Localidad>};
+const TCampoMiembro kCPostal{.v = {.nombre = "txtCPostal",
+                                   .etiqueta = "C. POSTAL",
+                                   .maxLength = 5,
+                                   .alineacion = TAlignEdit::eaCenter,
+                                   .filtro = &kNumericoMiembros,
+                                   .mensaje = kMensajeDomicilio,
+                                   .pos = {2, 1}},
+                             .texto = Direccion<&TDireccion::CPOSTAL>,
+                             .alSalir = &TFMiembros::txtCPostalExit};
+const TCampoMiembro kProvincia{.v = {.nombre = "txtProvincia",
+                                     .etiqueta = "PROVINCIA",
+                                     .soloLectura = true,
+                                     .mensaje = kMensajeDomicilio,
+                                     .pos = {2, 2}},
+                               .texto = Direccion<&TDireccion::Provincia>};
+const TCampoMiembro kTelefono{.v = {.nombre = "txtTelefono",
+                                    .etiqueta = "TELÉFONO",
+                                    .maxLength = 12,
+                                    .filtro = &kNumericoMiembros,
+                                    .mensaje = "El teléfono de contacto es obligatorio.",
+                                    .pos = {3, 0}},
+                              .texto = Direccion<&TDireccion::Telefono>};
+// Never shown: the rule that returns it has a message of its own.
+const TCampoMiembro kTipoEmpresa{
+    .v = {.tipo = TTipoCampo::Lista,
+          .nombre = "cmbTipoEmpresa",
+          .etiqueta = "TIPO DE ENTIDAD",
+          .filtro = &kCheckChanges,
+          .elementos = kTiposEmpresa,
+          .mensaje = "El tipo de empresa indicado no puede ser una PYME.",
+          .pos = {4, 1},
+          .caracteres = 16},
+    .texto = [](TDatosMiembro &m, int) -> QString & { return m.FormaJuridica.Naturaleza; }};
+// Copied by the page itself: the list's item, or the free text under "(OTROS)".
+const TCampoMiembro kNatJuridica{.v = {.tipo = TTipoCampo::Lista,
+                                       .nombre = "txtNatJuridica",
+                                       .etiqueta = "NATURALEZA JURIDICA",
+                                       .filtro = &kCheckChanges,
+                                       .elementos = kNaturalezas}};
+const TCampoMiembro kNatOtros{.v = {.nombre = "txtNatOtros",
+                                    .maxLength = 80,
+                                    .upper = true,
+                                    .filtro = &kCheckChanges,
+                                    .mensaje = "Debe indicar la naturaleza jurídica de la entidad",
+                                    .pos = {1, 0}}};
+const TCampoMiembro kProductoCNAE{
+    .v = {.tipo = TTipoCampo::Lista,
+          .nombre = "txtL%1CNAE",
+          .etiqueta = "CNAE 2009",
+          .filtro = &kCheckChanges,
+          .caracteres = 6,
+          .boton = &kBorrarCnae},
+    .texto = [](TDatosMiembro &m, int n) -> QString & { return m.ProductosLineas[n].CNAE; }};
+const TCampoMiembro kObservaciones{.v = {.tipo = TTipoCampo::Memo, .nombre = "txtObservaciones", .maxLength = 2000},
+                                   .texto = [](TDatosMiembro &m, int) -> QString & { return m.Observaciones; }};
+
+} // namespace CamposMiembro
+
+using namespace CamposMiembro;
+
+namespace {
+
 const TCampoMiembro kIdentificacion[] = {
-    {.v = {.nombre = "txtRazonSocial",
-           .etiqueta = "RAZÓN SOCIAL",
-           .upper = true,
-           .filtro = &kCheckChanges,
-           .mensaje = "La razón social del miembro es un dato requerido.",
-           .pos = {0, 0, 2}},
-     .texto = [](TDatosMiembro &m, int) -> QString & { return m.Miembro.RazonSocial; }},
-    {.v = {.nombre = "txtCIF",
-           .etiqueta = "NIF",
-           .maxLength = 10,
-           .upper = true,
-           .filtro = &kCheckChanges,
-           .mensaje = "El NIF del miembro no es correcto.",
-           .pos = {0, 2}},
-     .texto = [](TDatosMiembro &m, int) -> QString & { return m.Miembro.CIF; },
-     .alSalir = &TFMiembros::LimpiaCIFOnExit},
-    {.v = {.nombre = "txtDomicilio",
-           .etiqueta = "DOMICILIO SOCIAL",
-           .upper = true,
-           .filtro = &kCheckChanges,
-           .mensaje = kMensajeDomicilio,
-           .pos = {1, 0, 3}},
-     .texto = Direccion<&TDireccion::Domicilio>},
-    {.v = {.nombre = "txtLocalidad",
-           .etiqueta = "LOCALIDAD",
-           .upper = true,
-           .filtro = &kCheckChanges,
-           .mensaje = kMensajeDomicilio,
-           .pos = {2, 0}},
-     .texto = Direccion<&TDireccion::Localidad>},
-    {.v = {.nombre = "txtCPostal",
-           .etiqueta = "C. POSTAL",
-           .maxLength = 5,
-           .alineacion = TAlignEdit::eaCenter,
-           .filtro = &kNumericoMiembros,
-           .mensaje = kMensajeDomicilio,
-           .pos = {2, 1}},
-     .texto = Direccion<&TDireccion::CPOSTAL>,
-     .alSalir = &TFMiembros::txtCPostalExit},
-    {.v = {.nombre = "txtProvincia",
-           .etiqueta = "PROVINCIA",
-           .soloLectura = true,
-           .mensaje = kMensajeDomicilio,
-           .pos = {2, 2}},
-     .texto = Direccion<&TDireccion::Provincia>},
-    {.v = {.nombre = "txtTelefono",
-           .etiqueta = "TELÉFONO",
-           .maxLength = 12,
-           .filtro = &kNumericoMiembros,
-           .mensaje = "El teléfono de contacto es obligatorio.",
-           .pos = {3, 0}},
-     .texto = Direccion<&TDireccion::Telefono>},
+    kRazonSocial,
+    kCIF,
+    kDomicilio,
+    kLocalidad,
+    kCPostal,
+    kProvincia,
+    kTelefono,
     {.v = {.nombre = "txtFAX", .etiqueta = "FAX", .maxLength = 12, .filtro = &kNumericoMiembros, .pos = {3, 1}},
      .texto = Direccion<&TDireccion::FAX>},
     {.v = {.nombre = "txtEMail", .etiqueta = "C. ELECTRÓNICO", .upper = true, .filtro = &kCheckChanges, .pos = {3, 2}},
@@ -115,16 +169,7 @@ const TCampoMiembro kIdentificacion[] = {
            .filtro = &kCheckChanges,
            .pos = {4, 0}},
      .texto = Direccion<&TDireccion::Pais>},
-    // Never shown: the rule that returns it has a message of its own.
-    {.v = {.tipo = TTipoCampo::Lista,
-           .nombre = "cmbTipoEmpresa",
-           .etiqueta = "TIPO DE ENTIDAD",
-           .filtro = &kCheckChanges,
-           .elementos = kTiposEmpresa,
-           .mensaje = "El tipo de empresa indicado no puede ser una PYME.",
-           .pos = {4, 1},
-           .caracteres = 16},
-     .texto = [](TDatosMiembro &m, int) -> QString & { return m.FormaJuridica.Naturaleza; }},
+    kTipoEmpresa,
     {.v = {.tipo = TTipoCampo::Casilla,
            .nombre = "chkConocimiento",
            .etiqueta = "Entidad proveedora de conocimiento/tecnología.",
@@ -132,36 +177,14 @@ const TCampoMiembro kIdentificacion[] = {
      .marca = [](TDatosMiembro &m, int) -> bool & { return m.FormaJuridica.Proveedor; }},
 };
 
-// The legal nature: the list's item, or the free text under "(OTROS)" (copied
-// by the page itself).
-const TCampoMiembro kNaturaleza[] = {
-    {.v = {.tipo = TTipoCampo::Lista,
-           .nombre = "txtNatJuridica",
-           .etiqueta = "NATURALEZA JURIDICA",
-           .filtro = &kCheckChanges,
-           .elementos = kNaturalezas}},
-    {.v = {.nombre = "txtNatOtros",
-           .maxLength = 80,
-           .upper = true,
-           .filtro = &kCheckChanges,
-           .mensaje = "Debe indicar la naturaleza jurídica de la entidad",
-           .pos = {1, 0}}},
-};
-
-constexpr TBotonCampo kBorrarCnae{"spbL%1BorrarCNAE", "Borra el CNAE seleccionado", "x"};
+const TCampoMiembro kNaturaleza[] = {kNatJuridica, kNatOtros};
 
 // One product row; row n edits ProductosLineas[n - 1]. The CNAE codes are
 // added by the page.
 const TCampoMiembro kProducto[] = {
     {.v = {.nombre = "txtL%1Producto", .etiqueta = "PRODUCTO/LÍNEA/ACTIVIDAD", .upper = true, .filtro = &kCheckChanges},
      .texto = [](TDatosMiembro &m, int n) -> QString & { return m.ProductosLineas[n].Descripcion; }},
-    {.v = {.tipo = TTipoCampo::Lista,
-           .nombre = "txtL%1CNAE",
-           .etiqueta = "CNAE 2009",
-           .filtro = &kCheckChanges,
-           .caracteres = 6,
-           .boton = &kBorrarCnae},
-     .texto = [](TDatosMiembro &m, int n) -> QString & { return m.ProductosLineas[n].CNAE; }},
+    kProductoCNAE,
     {.v = {.nombre = "txtL%1Negocio",
            .etiqueta = "CIFRA DE NEGOCIOS (MILES DE EUROS DE ÚLTIMO EJERCICIO)",
            .maxLength = 12,
@@ -207,10 +230,7 @@ const TCampoMiembro kPersonal[] = {
     Plantilla("txtPOtros", "OTROS", 4, Personal<&TDesglosePersonal::Otros>),
 };
 
-const TCampoMiembro kObservaciones[] = {
-    {.v = {.tipo = TTipoCampo::Memo, .nombre = "txtObservaciones", .maxLength = 2000},
-     .texto = [](TDatosMiembro &m, int) -> QString & { return m.Observaciones; }},
-};
+const TCampoMiembro kTablaObservaciones[] = {kObservaciones};
 
 QLabel *Cabecera(const char *texto)
 {
@@ -254,20 +274,21 @@ TFMiembros::TFMiembros(TPrompts &prompts, QWidget *parent)
     _productos.Filas(kProducto, kLineasProducto);
     _personal.Rejilla(kPersonal);
     AjustarPersonal();
-    _observaciones.Rejilla(kObservaciones);
+    _observaciones.Rejilla(kTablaObservaciones);
     Contenido()->addStretch();
 
     _datos = findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
     _datos->setObjectName(QStringLiteral("scrbFileds"));
-    Registro().Campo(QStringLiteral("txtNatOtros"))->setAccessibleName(QStringLiteral("NATURALEZA JURIDICA (OTROS)"));
-    Registro().Campo(QStringLiteral("txtNatOtros"))->hide();
-    QWidget *observaciones = Registro().Campo(QStringLiteral("txtObservaciones"));
+    Registro().Campo(kNatOtros)->setAccessibleName(QStringLiteral("NATURALEZA JURIDICA (OTROS)"));
+    Registro().Campo(kNatOtros)->hide();
+    QWidget *observaciones = Registro().Campo(kObservaciones);
     observaciones->setAccessibleName(QStringLiteral("OBSERVACIONES"));
     observaciones->setFixedHeight(observaciones->fontMetrics().lineSpacing() * 6 + 12);
     for (int fila = 1; fila <= kLineasProducto; ++fila)
-        LlenarCnae(Registro().Lista(NombreRepetido("txtL%1CNAE", fila)));
+        LlenarCnae(Registro().Lista({kProductoCNAE, fila}));
     CrearNavegador();
     Conectar();
+    ComprobarReglasMiembro();
     UpdateViewControls();
 }
 
@@ -310,12 +331,12 @@ void TFMiembros::AjustarPersonal()
 
 void TFMiembros::Conectar()
 {
-    connect(Registro().Lista(QStringLiteral("cmbTipoEmpresa")), &QComboBox::activated, this,
+    connect(Registro().Lista(kTipoEmpresa), &QComboBox::activated, this,
             Registro().Protegido([this] { cmbTipoEmpresaChange(); }));
-    connect(Registro().Lista(QStringLiteral("txtNatJuridica")), &QComboBox::activated, this,
+    connect(Registro().Lista(kNatJuridica), &QComboBox::activated, this,
             Registro().Protegido([this] { txtNatJuridicaChange(); }));
     for (int fila = 1; fila <= kLineasProducto; ++fila)
-        connect(findChild<QToolButton *>(NombreRepetido("spbL%1BorrarCNAE", fila)), &QToolButton::clicked, this,
+        connect(findChild<QToolButton *>(NombreRepetido(kBorrarCnae.nombre, fila)), &QToolButton::clicked, this,
                 Registro().Protegido([this, fila] { BorrarCNAEClick(fila); }));
 }
 
@@ -378,7 +399,7 @@ void TFMiembros::RefreshView()
         MsgBar(QStringLiteral("Datos cargados correctamente"));
     } else {
         // No member: nothing of the last one stays in the free-text box.
-        Registro().Campo(QStringLiteral("txtNatOtros"))->hide();
+        Registro().Campo(kNatOtros)->hide();
     }
     _datos->setEnabled(valido);
     setEnabled(Datos() != nullptr);
@@ -404,20 +425,20 @@ void TFMiembros::RefreshData()
 
 void TFMiembros::MostrarNaturaleza(const QString &descriptor)
 {
-    QComboBox *lista = Registro().Lista(QStringLiteral("txtNatJuridica"));
+    QComboBox *lista = Registro().Lista(kNatJuridica);
     const int otros = lista->count() - 1;
     const int elegido = ElementoIgual(lista, Cp1252::Trim(descriptor));
     lista->setCurrentIndex(elegido < 0 ? otros : elegido);
     // A text that is no item shows in the free-text box, as it is stored.
-    QWidget *otro = Registro().Campo(QStringLiteral("txtNatOtros"));
+    QWidget *otro = Registro().Campo(kNatOtros);
     PonerTexto(otro, elegido < 0 || elegido == otros ? descriptor : QString());
     otro->setVisible(lista->currentIndex() == otros);
 }
 
 QString TFMiembros::Descriptor() const
 {
-    QWidget *otro = Registro().Campo(QStringLiteral("txtNatOtros"));
-    return TextoCampo(otro->isHidden() ? Registro().Campo(QStringLiteral("txtNatJuridica")) : otro);
+    QWidget *otro = Registro().Campo(kNatOtros);
+    return TextoCampo(otro->isHidden() ? Registro().Campo(kNatJuridica) : otro);
 }
 
 void TFMiembros::MostrarPyme(bool pyme)
@@ -435,7 +456,7 @@ void TFMiembros::LimpiaCIFOnExit(QWidget *campo)
 void TFMiembros::txtCPostalExit(QWidget *)
 {
     // The code as it stands, blanks included.
-    Registro().PonerProvincia(QStringLiteral("txtProvincia"), Registro().Texto(QStringLiteral("txtCPostal")));
+    Registro().PonerProvincia(kProvincia, Registro().Texto(kCPostal));
 }
 
 void TFMiembros::txtExportacionExit(QWidget *campo)
@@ -447,15 +468,15 @@ void TFMiembros::txtExportacionExit(QWidget *campo)
 
 void TFMiembros::cmbTipoEmpresaChange()
 {
-    const QString tipo = Registro().Texto(QStringLiteral("cmbTipoEmpresa"));
+    const QString tipo = Registro().Texto(kTipoEmpresa);
     MostrarPyme(std::none_of(std::begin(kNoPyme), std::end(kNoPyme),
                              [&tipo](const char *noPyme) { return tipo == QString::fromUtf8(noPyme); }));
 }
 
 void TFMiembros::txtNatJuridicaChange()
 {
-    QComboBox *lista = Registro().Lista(QStringLiteral("txtNatJuridica"));
-    QWidget *otro = Registro().Campo(QStringLiteral("txtNatOtros"));
+    QComboBox *lista = Registro().Lista(kNatJuridica);
+    QWidget *otro = Registro().Campo(kNatOtros);
     const bool otros = lista->currentIndex() == lista->count() - 1;
     if (otros)
         VaciarCampo(otro);
@@ -464,7 +485,7 @@ void TFMiembros::txtNatJuridicaChange()
 
 void TFMiembros::BorrarCNAEClick(int fila)
 {
-    QComboBox *lista = Registro().Lista(NombreRepetido("txtL%1CNAE", fila));
+    QComboBox *lista = Registro().Lista({kProductoCNAE, fila});
     if (lista->currentIndex() < 0)
         return;
     lista->setCurrentIndex(-1);

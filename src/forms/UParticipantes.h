@@ -114,6 +114,8 @@ private:
     void AjustarPersonal();
     void CrearNavegador();
     void Conectar();
+    // The check of the members (UParticipantesReglas.cpp) names fields of this page only.
+    void ComprobarReglasMiembro() const;
 
     void MostrarNaturaleza(const QString &descriptor);
     QString Descriptor() const;

@@ -3,6 +3,7 @@
 // members, adding and removing them. Every step costs the same whatever the
 // number of members: only the member shown is copied to and from the boxes.
 #include "UParticipantes.h"
+#include "UParticipantesCampos.h"
 
 #include "FiltrosTeclado.h"
 #include "Iconos.h"
@@ -106,7 +107,7 @@ void TFMiembros::CrearNavegador()
     conectar("sbAdd", [this] {
         Add();
         // The new member is typed in at once.
-        Registro().Campo(QStringLiteral("txtRazonSocial"))->setFocus(Qt::OtherFocusReason);
+        Registro().Campo(CamposMiembro::kRazonSocial)->setFocus(Qt::OtherFocusReason);
     });
     conectar("sbRemove", [this] { sbRemoveClick(); });
 }

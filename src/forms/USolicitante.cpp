@@ -162,111 +162,154 @@ template <auto Campo> QString &Fiscal(S &s, int)
 
 // The registered address with the entity's identity, the date of
 // constitution and the geographic scope; then the fiscal address.
+const TCampoSolicitante kRazonSocial =
+    Texto("txtRazonSocial", "RAZÓN SOCIAL", {0, 0, 3}, Dato<&S::Entidad, &TEntidad::RazonSocial>);
+const TCampoSolicitante kDomicilio = Texto("txtDomicilio", "DOMICILIO SOCIAL", {1, 0, 2},
+                                           Social<&TDireccion::Domicilio>, "", "Domicilio Social de la Entidad");
+const TCampoSolicitante kCIF{.v = {.nombre = "txtCIF",
+                                   .etiqueta = "NIF",
+                                   .maxLength = 10,
+                                   .upper = true,
+                                   .filtro = &kCheckChanges,
+                                   .pos = {1, 2}},
+                             .texto = Dato<&S::Entidad, &TEntidad::CIF>,
+                             .alSalir = &TFSolicitante::LimpiaCIFOnExit};
+const TCampoSolicitante kLocalidad = Texto("txtLocalidad", "LOCALIDAD", {2, 0}, Social<&TDireccion::Localidad>);
+const TCampoSolicitante kCPostal =
+    CodigoPostal("txtCPostal", {2, 1}, Social<&TDireccion::CPOSTAL>, &TFSolicitante::txtCPostalExit);
+const TCampoSolicitante kProvinciaSocial = Provincia("txtProvincia", {2, 2}, Social<&TDireccion::Provincia>);
+const TCampoSolicitante kTelefono = Telefono("txtTelefono", "TELÉFONO", {3, 0}, Social<&TDireccion::Telefono>, 12);
+const TCampoSolicitante kFConstitucion{.v = {.nombre = "dtpFConstitucion",
+                                             .etiqueta = "F. CONSTITUCIÓN",
+                                             .ayuda = "Fecha de constitución",
+                                             .maxLength = 10,
+                                             .upper = true,
+                                             .filtro = &kDateKeyPress,
+                                             .pos = {5, 0}},
+                                       .texto = Dato<&S::ActividadPrincipal, &TActividad::FechaConstitucion>};
+const TCampoSolicitante kAmbito{.v = {.tipo = TTipoCampo::Lista,
+                                      .nombre = "cmbAmbitoGeografico",
+                                      .etiqueta = "ÁMBITO GEOGRÁFICO",
+                                      .filtro = &kCheckChanges,
+                                      .elementos = kAmbitos,
+                                      .pos = {5, 1},
+                                      .caracteres = 18},
+                                .texto = Dato<&S::ActividadPrincipal, &TActividad::AmbitoGeografico>};
+// Only one of the two stands in its place, as the scope asks.
+const TCampoSolicitante kAmbitoComunidad{.v = {.tipo = TTipoCampo::Lista,
+                                               .nombre = "txtAmbitoComunidad",
+                                               .etiqueta = "COMUNIDAD",
+                                               .filtro = &kCheckChanges,
+                                               .elementos = kComunidades,
+                                               .pos = {5, 2},
+                                               .nombreEtiqueta = "lblAmbitoComunidad"},
+                                         .texto = Dato<&S::ActividadPrincipal, &TActividad::Comunidad>};
+const TCampoSolicitante kAmbitoProvincia{.v = {.tipo = TTipoCampo::Lista,
+                                               .nombre = "txtAmbitoProvincia",
+                                               .etiqueta = "PROVINCIA",
+                                               .filtro = &kCheckChanges,
+                                               .elementos = kProvincias,
+                                               .pos = {5, 2},
+                                               .nombreEtiqueta = "lblAmbitoProvincia"},
+                                         .texto = Dato<&S::ActividadPrincipal, &TActividad::Provincia>};
+
 const TCampoSolicitante kIdentificacion[] = {
-    Texto("txtRazonSocial", "RAZÓN SOCIAL", {0, 0, 3}, Dato<&S::Entidad, &TEntidad::RazonSocial>),
-    Texto("txtDomicilio", "DOMICILIO SOCIAL", {1, 0, 2}, Social<&TDireccion::Domicilio>, "",
-          "Domicilio Social de la Entidad"),
-    {.v = {.nombre = "txtCIF",
-           .etiqueta = "NIF",
-           .maxLength = 10,
-           .upper = true,
-           .filtro = &kCheckChanges,
-           .pos = {1, 2}},
-     .texto = Dato<&S::Entidad, &TEntidad::CIF>,
-     .alSalir = &TFSolicitante::LimpiaCIFOnExit},
-    Texto("txtLocalidad", "LOCALIDAD", {2, 0}, Social<&TDireccion::Localidad>),
-    CodigoPostal("txtCPostal", {2, 1}, Social<&TDireccion::CPOSTAL>, &TFSolicitante::txtCPostalExit),
-    Provincia("txtProvincia", {2, 2}, Social<&TDireccion::Provincia>),
-    Telefono("txtTelefono", "TELÉFONO", {3, 0}, Social<&TDireccion::Telefono>, 12),
+    kRazonSocial,
+    kDomicilio,
+    kCIF,
+    kLocalidad,
+    kCPostal,
+    kProvinciaSocial,
+    kTelefono,
     Telefono("txtFAX", "FAX", {3, 1}, Social<&TDireccion::FAX>, 12),
     Texto("txtEMail", "C. ELECTRÓNICO", {3, 2}, Social<&TDireccion::eMail>),
     Texto("txtDFWEB", "WEB", {4, 0, 3}, Social<&TDireccion::Web>),
-    {.v = {.nombre = "dtpFConstitucion",
-           .etiqueta = "F. CONSTITUCIÓN",
-           .ayuda = "Fecha de constitución",
-           .maxLength = 10,
-           .upper = true,
-           .filtro = &kDateKeyPress,
-           .pos = {5, 0}},
-     .texto = Dato<&S::ActividadPrincipal, &TActividad::FechaConstitucion>},
-    {.v = {.tipo = TTipoCampo::Lista,
-           .nombre = "cmbAmbitoGeografico",
-           .etiqueta = "ÁMBITO GEOGRÁFICO",
-           .filtro = &kCheckChanges,
-           .elementos = kAmbitos,
-           .pos = {5, 1},
-           .caracteres = 18},
-     .texto = Dato<&S::ActividadPrincipal, &TActividad::AmbitoGeografico>},
-    // Only one of the two stands in its place, as the scope asks.
-    {.v = {.tipo = TTipoCampo::Lista,
-           .nombre = "txtAmbitoComunidad",
-           .etiqueta = "COMUNIDAD",
-           .filtro = &kCheckChanges,
-           .elementos = kComunidades,
-           .pos = {5, 2},
-           .nombreEtiqueta = "lblAmbitoComunidad"},
-     .texto = Dato<&S::ActividadPrincipal, &TActividad::Comunidad>},
-    {.v = {.tipo = TTipoCampo::Lista,
-           .nombre = "txtAmbitoProvincia",
-           .etiqueta = "PROVINCIA",
-           .filtro = &kCheckChanges,
-           .elementos = kProvincias,
-           .pos = {5, 2},
-           .nombreEtiqueta = "lblAmbitoProvincia"},
-     .texto = Dato<&S::ActividadPrincipal, &TActividad::Provincia>},
+    kFConstitucion,
+    kAmbito,
+    kAmbitoComunidad,
+    kAmbitoProvincia,
 };
 
+const TCampoSolicitante kDFCPostal =
+    CodigoPostal("txtDFCPostal", {1, 1}, Fiscal<&TDireccion::CPOSTAL>, &TFSolicitante::txtDFCPostalExit);
+const TCampoSolicitante kDFProvincia = Provincia("txtDFProvincia", {1, 2}, Fiscal<&TDireccion::Provincia>);
 const TCampoSolicitante kFiscal[] = {
     Texto("txtDFDomicilio", "DOMICILIO FISCAL", {0, 0, 3}, Fiscal<&TDireccion::Domicilio>),
     Texto("txtDFLocalidad", "LOCALIDAD", {1, 0}, Fiscal<&TDireccion::Localidad>),
-    CodigoPostal("txtDFCPostal", {1, 1}, Fiscal<&TDireccion::CPOSTAL>, &TFSolicitante::txtDFCPostalExit),
-    Provincia("txtDFProvincia", {1, 2}, Fiscal<&TDireccion::Provincia>),
+    kDFCPostal,
+    kDFProvincia,
     Telefono("txtDFTelefono", "TELÉFONO", {2, 0}, Fiscal<&TDireccion::Telefono>, 12),
     Telefono("txtDFFAX", "FAX", {2, 1}, Fiscal<&TDireccion::FAX>, 12),
     Texto("txtDFEMail", "C. ELECTRÓNICO", {2, 2}, Fiscal<&TDireccion::eMail>),
 };
 
-// The fields of a contact person, named `nombres` and with the messages
-// `mensajes` in the order name, position, telephone, fax, e-mail.
-template <TPersona TDatosSolicitante::*Persona>
-std::array<TCampoSolicitante, 5> Contacto(const std::array<const char *, 5> &nombres,
-                                          const std::array<const char *, 5> &mensajes)
+// The fields of a contact person, in this order.
+enum TCampoContacto
 {
-    return {Texto(nombres[0], "NOMBRE Y APELLIDOS", {0, 0, 2}, Dato<Persona, &TPersona::Nombre>, mensajes[0]),
-            Texto(nombres[1], "CARGO", {0, 2}, Dato<Persona, &TPersona::Cargo>, mensajes[1]),
-            Telefono(nombres[2], "TELÉFONO", {1, 0}, Dato<Persona, &TPersona::Telefono>, 0, mensajes[2]),
-            Telefono(nombres[3], "FAX", {1, 1}, Dato<Persona, &TPersona::FAX>, 0, mensajes[3]),
-            Texto(nombres[4], "C. ELECTRÓNICO", {1, 2}, Dato<Persona, &TPersona::eMail>, mensajes[4])};
+    kNombreContacto,
+    kCargoContacto,
+    kTelefonoContacto,
+    kFaxContacto,
+    kEMailContacto,
+    kCamposContacto
+};
+
+// The fields of a contact person, named `nombres` and with the messages
+// `mensajes`, in the order of TCampoContacto.
+template <TPersona TDatosSolicitante::*Persona>
+std::array<TCampoSolicitante, kCamposContacto> Contacto(const std::array<const char *, kCamposContacto> &nombres,
+                                                        const std::array<const char *, kCamposContacto> &mensajes)
+{
+    return {Texto(nombres[kNombreContacto], "NOMBRE Y APELLIDOS", {0, 0, 2}, Dato<Persona, &TPersona::Nombre>,
+                  mensajes[kNombreContacto]),
+            Texto(nombres[kCargoContacto], "CARGO", {0, 2}, Dato<Persona, &TPersona::Cargo>, mensajes[kCargoContacto]),
+            Telefono(nombres[kTelefonoContacto], "TELÉFONO", {1, 0}, Dato<Persona, &TPersona::Telefono>, 0,
+                     mensajes[kTelefonoContacto]),
+            Telefono(nombres[kFaxContacto], "FAX", {1, 1}, Dato<Persona, &TPersona::FAX>, 0, mensajes[kFaxContacto]),
+            Texto(nombres[kEMailContacto], "C. ELECTRÓNICO", {1, 2}, Dato<Persona, &TPersona::eMail>,
+                  mensajes[kEMailContacto])};
 }
 
-const std::array<TCampoSolicitante, 5> kContacto = Contacto<&S::PersonaContacto>(
+const std::array<TCampoSolicitante, kCamposContacto> kContacto = Contacto<&S::PersonaContacto>(
     {"txtCNombre", "txtCCargo", "txtCTelefono", "txtCFAX", "txtCEMail"},
     {"Es obligatorio indicar una persona de contacto.", "Indique el cargo de la persona de contacto.",
      "Introduzca el teléfono de la persona de contacto.", "", ""});
 // The second contact is never checked.
-const std::array<TCampoSolicitante, 5> kContacto2 = Contacto<&S::PersonaContacto2>(
+const std::array<TCampoSolicitante, kCamposContacto> kContacto2 = Contacto<&S::PersonaContacto2>(
     {"txtC2Nombre", "txtC2Cargo", "txtC2Telefono", "txtC2FAX", "txtC2EMail"}, {"", "", "", "", ""});
 
-const TCampoSolicitante kNaturaleza[] = {
+const TCampoSolicitante kNatJuridica =
     Texto("txtNatJuridica", "NATURALEZA JURIDICA", {}, Dato<&S::FormaJuridica, &TNaturalezaJuridica::Descriptor>,
-          "Se debe introducir la forma jurídica del solicitante."),
-};
+          "Se debe introducir la forma jurídica del solicitante.");
+const TCampoSolicitante kNaturaleza[] = {kNatJuridica};
 
 // The activity and its CNAE group: a list of codes and, beside it, the list of
 // their titles (filled by the page; the title follows the code).
-const TCampoSolicitante kActividad[] = {
-    Texto("txtActividad", "ACTIVIDAD", {0, 0, 2}, Dato<&S::ActividadPrincipal, &TActividad::Descriptor>),
-    {.v = {.tipo = TTipoCampo::Lista,
-           .nombre = "txtCNAE",
-           .etiqueta = "CNAE",
-           .filtro = &kCheckChanges,
-           .mensaje = "Se debe indicar la actividad principal del solicitante.",
-           .pos = {1, 0},
-           .caracteres = 6},
-     .texto = Dato<&S::ActividadPrincipal, &TActividad::CNAE>},
-    {.v = {.tipo = TTipoCampo::Lista, .nombre = "txtDescCNAE", .filtro = &kCheckChanges, .pos = {1, 1}}},
-};
+const TCampoSolicitante kDescriptorActividad =
+    Texto("txtActividad", "ACTIVIDAD", {0, 0, 2}, Dato<&S::ActividadPrincipal, &TActividad::Descriptor>);
+const TCampoSolicitante kCNAE{.v = {.tipo = TTipoCampo::Lista,
+                                    .nombre = "txtCNAE",
+                                    .etiqueta = "CNAE",
+                                    .filtro = &kCheckChanges,
+                                    .mensaje = "Se debe indicar la actividad principal del solicitante.",
+                                    .pos = {1, 0},
+                                    .caracteres = 6},
+                              .texto = Dato<&S::ActividadPrincipal, &TActividad::CNAE>};
+const TCampoSolicitante kDescCNAE{
+    .v = {.tipo = TTipoCampo::Lista, .nombre = "txtDescCNAE", .filtro = &kCheckChanges, .pos = {1, 1}}};
+const TCampoSolicitante kActividad[] = {kDescriptorActividad, kCNAE, kDescCNAE};
 
+const TCampoSolicitante kFacturacionPIB{
+    .v = {.nombre = "txtFacturacionPIB",
+          .etiqueta = "FACTURACIÓN/PIB (%, en su ámbito geográfico)",
+          .alineacion = TAlignEdit::eaRight,
+          .filtro = &kNumericoConSigno,
+          .mensaje = "No es coherente una facturación superior al 100% del PIB en su ámbito geográfico.",
+          .textoInicial = "0",
+          .pos = {0, 1},
+          .caracteres = 6},
+    .importe = Dato<&S::ActividadPrincipal, &TActividad::FacturacionPIB>,
+    .alSalir = &TFSolicitante::txtFondosUEChange};
 const TCampoSolicitante kFacturacion[] = {
     {.v = {.nombre = "txtFacturacion",
            .etiqueta = "FACTURACIÓN (en euros)",
@@ -275,17 +318,10 @@ const TCampoSolicitante kFacturacion[] = {
            .pos = {0, 0},
            .caracteres = 16},
      .importe = Dato<&S::ActividadPrincipal, &TActividad::FacturacionSector>,
+     // The funds' handler on purpose: leaving the turnover puts the origin of
+     // funds right again, as leaving the other figures of the page does.
      .alSalir = &TFSolicitante::txtFondosUEChange},
-    {.v = {.nombre = "txtFacturacionPIB",
-           .etiqueta = "FACTURACIÓN/PIB (%, en su ámbito geográfico)",
-           .alineacion = TAlignEdit::eaRight,
-           .filtro = &kNumericoConSigno,
-           .mensaje = "No es coherente una facturación superior al 100% del PIB en su ámbito geográfico.",
-           .textoInicial = "0",
-           .pos = {0, 1},
-           .caracteres = 6},
-     .importe = Dato<&S::ActividadPrincipal, &TActividad::FacturacionPIB>,
-     .alSalir = &TFSolicitante::txtFondosUEChange},
+    kFacturacionPIB,
 };
 
 // What the copy button takes from the application's notification address.
@@ -295,8 +331,8 @@ constexpr QString TDireccion::*kDireccionCopiada[] = {
 
 TReglaCampos SiAmbito(const char *ambito, TReglaCampos regla)
 {
-    return Si([ambito](TRegistroCampos &c) { return c.Texto(QStringLiteral("cmbAmbitoGeografico")) == Utf8(ambito); },
-              std::move(regla));
+    return Si(
+        kAmbito, [ambito](const QString &texto) { return texto == Utf8(ambito); }, std::move(regla));
 }
 
 // The page's check of its identification, contacts, nature and activity, in order.
@@ -304,28 +340,25 @@ QList<TReglaCampos> Reglas()
 {
     constexpr int kSinLimite = std::numeric_limits<int>::max();
     return {
-        NoVacio(Utf8("txtRazonSocial"), Utf8("La razón social es obligatoria")),
-        Maximo(Utf8("txtRazonSocial"), 200, Utf8("El tamaño máximo de la razón social son 200 caracteres")),
-        NIF(Utf8("txtCIF"), Utf8("El CIF no tiene un formato correcto")),
-        NoVacioSinRecortar(Utf8("txtDomicilio"), Utf8("El domicilio es obligatorio")),
-        Longitud(Utf8("txtCPostal"), 5, kSinLimite, false, Utf8("El código postal debe tener 5 dígitos")),
-        NoVacioSinRecortar(Utf8("txtLocalidad"), Utf8("La localidad es obligatoria")),
-        Longitud(Utf8("txtTelefono"), 9, kSinLimite, false,
-                 Utf8("El número de teléfono debe tener al menos 9 dígitos")),
-        NoVacioSinRecortar(Utf8("dtpFConstitucion"), Utf8("La fecha de constitución es obligatoria")),
-        FechaOVacia(Utf8("dtpFConstitucion"),
-                    Utf8("La fecha de constitución no tiene un formato correcto (dd/mm/aaaa)")),
-        Elegido(Utf8("cmbAmbitoGeografico"), Utf8("Se debe indicar el ámbito geográfico del solicitante")),
-        SiAmbito(kComunidadAutonoma,
-                 Elegido(Utf8("txtAmbitoComunidad"), Utf8("Se debe indicar la comunidad autónoma"))),
-        SiAmbito(kProvincia, Elegido(Utf8("txtAmbitoProvincia"), Utf8("Se debe indicar la provincia"))),
-        NoVacio(Utf8("txtCNombre")),
-        NoVacio(Utf8("txtCCargo")),
-        Longitud(Utf8("txtCTelefono"), 9, kSinLimite, true),
-        NoVacio(Utf8("txtNatJuridica")),
-        Elegido(Utf8("txtCNAE")),
-        Maximo(Utf8("txtActividad"), 255, Utf8("El tamaño máximo de la actividad son 255 caracteres")),
-        EnteroEntre(Utf8("txtFacturacionPIB"), 0, 100),
+        NoVacio(kRazonSocial, Utf8("La razón social es obligatoria")),
+        Maximo(kRazonSocial, 200, Utf8("El tamaño máximo de la razón social son 200 caracteres")),
+        NIF(kCIF, Utf8("El CIF no tiene un formato correcto")),
+        NoVacioSinRecortar(kDomicilio, Utf8("El domicilio es obligatorio")),
+        Longitud(kCPostal, 5, kSinLimite, false, Utf8("El código postal debe tener 5 dígitos")),
+        NoVacioSinRecortar(kLocalidad, Utf8("La localidad es obligatoria")),
+        Longitud(kTelefono, 9, kSinLimite, false, Utf8("El número de teléfono debe tener al menos 9 dígitos")),
+        NoVacioSinRecortar(kFConstitucion, Utf8("La fecha de constitución es obligatoria")),
+        FechaOVacia(kFConstitucion, Utf8("La fecha de constitución no tiene un formato correcto (dd/mm/aaaa)")),
+        Elegido(kAmbito, Utf8("Se debe indicar el ámbito geográfico del solicitante")),
+        SiAmbito(kComunidadAutonoma, Elegido(kAmbitoComunidad, Utf8("Se debe indicar la comunidad autónoma"))),
+        SiAmbito(kProvincia, Elegido(kAmbitoProvincia, Utf8("Se debe indicar la provincia"))),
+        NoVacio(kContacto[kNombreContacto]),
+        NoVacio(kContacto[kCargoContacto]),
+        Longitud(kContacto[kTelefonoContacto], 9, kSinLimite, true),
+        NoVacio(kNatJuridica),
+        Elegido(kCNAE),
+        Maximo(kDescriptorActividad, 255, Utf8("El tamaño máximo de la actividad son 255 caracteres")),
+        EnteroEntre(kFacturacionPIB, 0, 100),
     };
 }
 
@@ -364,12 +397,19 @@ TFSolicitante::TFSolicitante(TPrompts &prompts, QWidget *parent)
     LlenarCnae();
     CrearCifras();
     Contenido()->addStretch();
+    UsarReglas(ReglasPagina());
 
-    for (const auto &[lista, handler] : {std::pair{"cmbAmbitoGeografico", &TFSolicitante::cmbAmbitoGeograficoChange},
-                                         std::pair{"txtCNAE", &TFSolicitante::txtCNAEChange},
-                                         std::pair{"txtDescCNAE", &TFSolicitante::txtDescCNAEChange}})
-        AlEmitir(Registro().Lista(Utf8(lista)), &QComboBox::currentIndexChanged, handler);
+    for (const auto &[lista, handler] :
+         {std::pair{&kAmbito, &TFSolicitante::cmbAmbitoGeograficoChange},
+          std::pair{&kCNAE, &TFSolicitante::txtCNAEChange}, std::pair{&kDescCNAE, &TFSolicitante::txtDescCNAEChange}})
+        AlEmitir(Registro().Lista(*lista), &QComboBox::currentIndexChanged, handler);
     cmbAmbitoGeograficoChange();
+}
+
+const QList<TReglaCampos> &TFSolicitante::ReglasPagina()
+{
+    static const QList<TReglaCampos> reglas = Reglas() + ReglasCifras();
+    return reglas;
 }
 
 void TFSolicitante::CrearBotonCopiar()
@@ -388,15 +428,15 @@ void TFSolicitante::CrearBotonCopiar()
 
 void TFSolicitante::LlenarCnae()
 {
-    const std::pair<const char *, const QStringList &> listas[] = {{"txtCNAE", Cnae::Codigos()},
-                                                                   {"txtDescCNAE", Cnae::Titulos()}};
-    for (const auto &[nombre, elementos] : listas) {
-        QComboBox *lista = Registro().Lista(Utf8(nombre));
+    const std::pair<const TCampoSolicitante &, const QStringList &> listas[] = {{kCNAE, Cnae::Codigos()},
+                                                                                {kDescCNAE, Cnae::Titulos()}};
+    for (const auto &[campo, elementos] : listas) {
+        QComboBox *lista = Registro().Lista(campo);
         lista->addItems(elementos);
         lista->setCurrentIndex(-1);
     }
     // The titles are long: the open list shows them whole.
-    QComboBox *titulos = Registro().Lista(QStringLiteral("txtDescCNAE"));
+    QComboBox *titulos = Registro().Lista(kDescCNAE);
     titulos->view()->setMinimumWidth(titulos->view()->sizeHintForColumn(0) + 24);
 }
 
@@ -444,10 +484,9 @@ void TFSolicitante::RefreshView()
 
 QWidget *TFSolicitante::ValidateView()
 {
-    SetMsgError({});
+    EmpezarComprobacion();
     FormHide();
-    static const QList<TReglaCampos> kReglas = Reglas() + ReglasCifras();
-    QWidget *campo = ValidarReglas(kReglas);
+    QWidget *campo = ValidarReglas();
     // The model takes the boxes as the rules left them (trimmed).
     CopiarPagina();
     return campo;
@@ -455,10 +494,10 @@ QWidget *TFSolicitante::ValidateView()
 
 void TFSolicitante::MostrarAmbito(const TActividad &actividad)
 {
-    PonerTexto(Registro().Campo(QStringLiteral("cmbAmbitoGeografico")), actividad.AmbitoGeografico);
+    PonerTexto(Registro().Campo(kAmbito), actividad.AmbitoGeografico);
     cmbAmbitoGeograficoChange();
-    PonerTexto(Registro().Campo(QStringLiteral("txtAmbitoComunidad")), actividad.Comunidad);
-    PonerTexto(Registro().Campo(QStringLiteral("txtAmbitoProvincia")), actividad.Provincia);
+    PonerTexto(Registro().Campo(kAmbitoComunidad), actividad.Comunidad);
+    PonerTexto(Registro().Campo(kAmbitoProvincia), actividad.Provincia);
 }
 
 void TFSolicitante::LimpiaCIFOnExit(QWidget *campo)
@@ -472,7 +511,7 @@ void TFSolicitante::ValidateCIFOnExit(TAlignEdit *caja)
     Registro().AvisarNIFNoValido(caja);
 }
 
-void TFSolicitante::PonerProvincia(const QString &cpostal, const QString &provincia)
+void TFSolicitante::PonerProvincia(const TRefCampo &cpostal, const TRefCampo &provincia)
 {
     // This page reads the code trimmed.
     Registro().PonerProvincia(provincia, Cp1252::Trim(Registro().Texto(cpostal)));
@@ -480,43 +519,34 @@ void TFSolicitante::PonerProvincia(const QString &cpostal, const QString &provin
 
 void TFSolicitante::txtCPostalExit(QWidget *)
 {
-    PonerProvincia(QStringLiteral("txtCPostal"), QStringLiteral("txtProvincia"));
+    PonerProvincia(kCPostal, kProvinciaSocial);
 }
 
 void TFSolicitante::txtDFCPostalExit(QWidget *)
 {
-    PonerProvincia(QStringLiteral("txtDFCPostal"), QStringLiteral("txtDFProvincia"));
+    PonerProvincia(kDFCPostal, kDFProvincia);
 }
 
 void TFSolicitante::cmbAmbitoGeograficoChange()
 {
-    const int ambito = Registro().Lista(QStringLiteral("cmbAmbitoGeografico"))->currentIndex();
-    const struct
-    {
-        const char *lista;
-        const char *etiqueta;
-        int ambito;
-    } sublistas[] = {{"txtAmbitoComunidad", "lblAmbitoComunidad", 1}, {"txtAmbitoProvincia", "lblAmbitoProvincia", 2}};
-    for (const auto &sublista : sublistas) {
-        QWidget *lista = Registro().Campo(Utf8(sublista.lista));
+    const int ambito = Registro().Lista(kAmbito)->currentIndex();
+    const std::pair<const TCampoSolicitante &, int> sublistas[] = {{kAmbitoComunidad, 1}, {kAmbitoProvincia, 2}};
+    for (const auto &[sublista, suAmbito] : sublistas) {
+        QWidget *lista = Registro().Campo(sublista);
         VaciarCampo(lista);
-        lista->setVisible(ambito == sublista.ambito);
-        findChild<QLabel *>(Utf8(sublista.etiqueta))->setVisible(ambito == sublista.ambito);
+        lista->setVisible(ambito == suAmbito);
+        findChild<QLabel *>(Utf8(sublista.v.nombreEtiqueta))->setVisible(ambito == suAmbito);
     }
 }
 
 void TFSolicitante::txtCNAEChange()
 {
-    Registro()
-        .Lista(QStringLiteral("txtDescCNAE"))
-        ->setCurrentIndex(Registro().Lista(QStringLiteral("txtCNAE"))->currentIndex());
+    Registro().Lista(kDescCNAE)->setCurrentIndex(Registro().Lista(kCNAE)->currentIndex());
 }
 
 void TFSolicitante::txtDescCNAEChange()
 {
-    Registro()
-        .Lista(QStringLiteral("txtCNAE"))
-        ->setCurrentIndex(Registro().Lista(QStringLiteral("txtDescCNAE"))->currentIndex());
+    Registro().Lista(kCNAE)->setCurrentIndex(Registro().Lista(kDescCNAE)->currentIndex());
 }
 
 void TFSolicitante::sbDatosDomicilioClick()

@@ -79,7 +79,7 @@ private:
     void CopiarPagina();
     void MostrarAmbito(const TActividad &actividad);
     void ValidateCIFOnExit(TAlignEdit *caja);
-    void PonerProvincia(const QString &cpostal, const QString &provincia);
+    void PonerProvincia(const TRefCampo &cpostal, const TRefCampo &provincia);
 
     // --- The figures (USolicitanteCifras.cpp) ----------------------------------
     void CrearCifras();
@@ -88,6 +88,8 @@ private:
     void MostrarAnios(qint32 anio);
     void MostrarCifras(TDatosSolicitante &s) const;
     static QList<ReglasCampos::TReglaCampos> ReglasCifras();
+    // The page's check: identification to activity, then the figures.
+    static const QList<ReglasCampos::TReglaCampos> &ReglasPagina();
     // The European share wins over the rest of the world, which is cut to
     // what is left; the national share takes the remainder.
     void SetUEFounds(qint32 argUE);

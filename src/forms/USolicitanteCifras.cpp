@@ -80,15 +80,16 @@ const TCampoSolicitante kMasaCritica[] = {
                &TFSolicitante::txtFondosUEChange),
 };
 
-const TCampoSolicitante kGobierno[] = {
+const TCampoSolicitante kCOEmpresas =
     Porcentaje("txtCOEmpresas", "EMPRESAS", kSumaGobierno, {0, 0},
-               Dato<&S::ComposicionSocios, &TComposicionSocios::Empresas>, &TFSolicitante::txtCOEmpresasExit),
-    Porcentaje("txtCOSocios", "SOCIOS TECNOLÓGICOS",
-               "El porcentaje de socios tecnoloógicos debe ser un número entre 0 y 100", {0, 1},
-               Dato<&S::ComposicionSocios, &TComposicionSocios::Tecnologicas>, &TFSolicitante::txtCOEmpresasExit),
+               Dato<&S::ComposicionSocios, &TComposicionSocios::Empresas>, &TFSolicitante::txtCOEmpresasExit);
+const TCampoSolicitante kCOSocios = Porcentaje(
+    "txtCOSocios", "SOCIOS TECNOLÓGICOS", "El porcentaje de socios tecnoloógicos debe ser un número entre 0 y 100",
+    {0, 1}, Dato<&S::ComposicionSocios, &TComposicionSocios::Tecnologicas>, &TFSolicitante::txtCOEmpresasExit);
+const TCampoSolicitante kCOOtros =
     Porcentaje("txtCOOtros", "OTROS", "El porcentaje de otros órganos de gobierno debe ser un número entre 0 y 100",
-               {0, 2}, Dato<&S::ComposicionSocios, &TComposicionSocios::Otros>, &TFSolicitante::txtCOEmpresasExit),
-};
+               {0, 2}, Dato<&S::ComposicionSocios, &TComposicionSocios::Otros>, &TFSolicitante::txtCOEmpresasExit);
+const TCampoSolicitante kGobierno[] = {kCOEmpresas, kCOSocios, kCOOtros};
 
 // --- The grids: a year per column ---------------------------------------------
 
@@ -182,24 +183,25 @@ template <auto Campo> Currency &Patrimonio(S &s, int)
     return s.OrigenPatrimonio.*Campo;
 }
 
-const TCampoSolicitante kExtranjero[] = {
-    Porcentaje("txtFondosUE", "DE LA UNIÓN EUROPEA (%)", "", {0, 0}, Patrimonio<&TResumenPatrimonio::UE>,
-               &TFSolicitante::txtFondosUEChange),
+const TCampoSolicitante kFondosUE = Porcentaje("txtFondosUE", "DE LA UNIÓN EUROPEA (%)", "", {0, 0},
+                                               Patrimonio<&TResumenPatrimonio::UE>, &TFSolicitante::txtFondosUEChange);
+const TCampoSolicitante kFondosResto =
     Porcentaje("txtFondosResto", "RESTO (%)", "", {0, 1}, Patrimonio<&TResumenPatrimonio::Resto>,
-               &TFSolicitante::txtFondosUEChange),
-};
+               &TFSolicitante::txtFondosUEChange);
+const TCampoSolicitante kExtranjero[] = {kFondosUE, kFondosResto};
 
 // The national share follows the others (the page disables it); the total
 // is always 100.
+const TCampoSolicitante kFondosSP{.v = {.nombre = "txtFondosSP",
+                                        .etiqueta = "NACIONAL",
+                                        .alineacion = TAlignEdit::eaRight,
+                                        .textoInicial = "100",
+                                        .pos = {0, 0},
+                                        .caracteres = 5,
+                                        .unidad = "(%)"},
+                                  .importe = Patrimonio<&TResumenPatrimonio::Nacional>};
 const TCampoSolicitante kNacional[] = {
-    {.v = {.nombre = "txtFondosSP",
-           .etiqueta = "NACIONAL",
-           .alineacion = TAlignEdit::eaRight,
-           .textoInicial = "100",
-           .pos = {0, 0},
-           .caracteres = 5,
-           .unidad = "(%)"},
-     .importe = Patrimonio<&TResumenPatrimonio::Nacional>},
+    kFondosSP,
     {.v = {.nombre = "txtTotalPatrimonio",
            .etiqueta = "TOTAL (%)",
            .alineacion = TAlignEdit::eaRight,
@@ -209,20 +211,21 @@ const TCampoSolicitante kNacional[] = {
            .caracteres = 5}},
 };
 
-const TCampoSolicitante kFinanciacion[] = {
+const TCampoSolicitante kFinanciacionPublica =
     Porcentaje("txtFinanciacionPublica", "FINANCIACIÓN PÚBLICA (%)", kMensajePublica, {0, 0},
-               Patrimonio<&TResumenPatrimonio::FinanciacionPublica>, &TFSolicitante::txtFinanciacionPublicaExit),
-    {.v = {.nombre = "txtFinanciacionPrivada",
-           .etiqueta = "FINANCIACIÓN PRIVADA (%)",
-           .alineacion = TAlignEdit::eaRight,
-           .soloLectura = true,
-           .mensaje = "La suma de la financiación pública más la privada ha de ser igual al 100%.",
-           .textoInicial = "100",
-           .pos = {0, 1},
-           .caracteres = 5},
-     .importe = Patrimonio<&TResumenPatrimonio::FinanciacionPrivada>,
-     .alSalir = &TFSolicitante::txtFondosUEChange},
-};
+               Patrimonio<&TResumenPatrimonio::FinanciacionPublica>, &TFSolicitante::txtFinanciacionPublicaExit);
+const TCampoSolicitante kFinanciacionPrivada{
+    .v = {.nombre = "txtFinanciacionPrivada",
+          .etiqueta = "FINANCIACIÓN PRIVADA (%)",
+          .alineacion = TAlignEdit::eaRight,
+          .soloLectura = true,
+          .mensaje = "La suma de la financiación pública más la privada ha de ser igual al 100%.",
+          .textoInicial = "100",
+          .pos = {0, 1},
+          .caracteres = 5},
+    .importe = Patrimonio<&TResumenPatrimonio::FinanciacionPrivada>,
+    .alSalir = &TFSolicitante::txtFondosUEChange};
+const TCampoSolicitante kFinanciacion[] = {kFinanciacionPublica, kFinanciacionPrivada};
 
 } // namespace
 
@@ -237,16 +240,18 @@ void TFSolicitante::CrearCifras()
     _origen.Rejilla(kFinanciacion);
     _gastos.Cuadro(kGastos, kColumnasGastos);
     // The national share is computed, not typed: disabled, yet readable.
-    QWidget *nacional = Registro().Campo(QStringLiteral("txtFondosSP"));
+    QWidget *nacional = Registro().Campo(kFondosSP);
     nacional->setEnabled(false);
     QPalette legible = nacional->palette();
     legible.setColor(QPalette::Disabled, QPalette::Text, legible.color(QPalette::Active, QPalette::Text));
     nacional->setPalette(legible);
 
-    for (const char *boton : {"sbPAnioMenos", "sbAnioMenos"})
-        AlEmitir(Registro().Boton(Utf8(boton)), &QAbstractButton::clicked, &TFSolicitante::sbAnioMenosClick);
-    for (const char *boton : {"sbPAnioMas", "sbAnioMas"})
-        AlEmitir(Registro().Boton(Utf8(boton)), &QAbstractButton::clicked, &TFSolicitante::sbAnioMasClick);
+    for (const TColumnasCuadro *columnas : {&kColumnasPersonal, &kColumnasGastos}) {
+        AlEmitir(Registro().Boton(Utf8(columnas->anterior.nombre)), &QAbstractButton::clicked,
+                 &TFSolicitante::sbAnioMenosClick);
+        AlEmitir(Registro().Boton(Utf8(columnas->siguiente.nombre)), &QAbstractButton::clicked,
+                 &TFSolicitante::sbAnioMasClick);
+    }
 }
 
 void TFSolicitante::CopiarCifras(TDatosSolicitante &s) const
@@ -261,9 +266,10 @@ void TFSolicitante::CopiarCifras(TDatosSolicitante &s) const
 
 void TFSolicitante::MostrarAnios(qint32 anio)
 {
-    for (const char *patron : {"lblPAnioA%1", "lblGAAnioA%1"}) {
+    for (const TColumnasCuadro *columnas : {&kColumnasPersonal, &kColumnasGastos}) {
         for (int columna = 1; columna <= kAnios; ++columna) {
-            auto *etiqueta = qobject_cast<QLabel *>(Registro().Campo(NombreRepetido(patron, columna)));
+            auto *etiqueta =
+                qobject_cast<QLabel *>(Registro().Campo(NombreRepetido(columnas->nombreCabecera, columna)));
             etiqueta->setText(QString::number(qint64(anio) - 3 + columna));
         }
     }
@@ -282,19 +288,23 @@ void TFSolicitante::MostrarCifras(TDatosSolicitante &s) const
 QList<TReglaCampos> TFSolicitante::ReglasCifras()
 {
     QList<TReglaCampos> reglas;
-    for (const char *porcentaje : {"txtMCEmpresas", "txtMCFacturacion", "txtMCEmpleo", "txtMCPIB", "txtMCPYMES"})
-        reglas.append(EnteroEntre(Utf8(porcentaje), 0, 100));
-    for (const char *fuente : {"txtMCFuenteEmpresas", "txtMCFuenteFacturacion", "txtMCFuenteEmpleo", "txtMCFuentePIB"})
-        reglas.append(Maximo(Utf8(fuente), 250, Utf8(kMaximo250)));
+    // The critical-mass percentages (the amounts), then their sources.
+    for (const TCampoSolicitante &campo : kMasaCritica) {
+        if (campo.importe)
+            reglas.append(EnteroEntre(campo, 0, 100));
+    }
+    for (const TCampoSolicitante &campo : kMasaCritica) {
+        if (campo.texto)
+            reglas.append(Maximo(campo, 250, Utf8(kMaximo250)));
+    }
     reglas.append({
-        EnteroEntre(Utf8("txtFinanciacionPrivada"), 0, 100),
-        EnteroEntre(Utf8("txtFinanciacionPublica"), 0, 100),
-        SumanEnteros(Utf8("txtFinanciacionPublica"), {Utf8("txtFinanciacionPrivada"), Utf8("txtFinanciacionPublica")},
-                     100),
-        EnteroEntre(Utf8("txtCOSocios"), 0, 100),
-        EnteroEntre(Utf8("txtCOEmpresas"), 0, 100),
-        EnteroEntre(Utf8("txtCOOtros"), 0, 100),
-        SumanEnteros(Utf8("txtCOEmpresas"), {Utf8("txtCOSocios"), Utf8("txtCOEmpresas"), Utf8("txtCOOtros")}, 100),
+        EnteroEntre(kFinanciacionPrivada, 0, 100),
+        EnteroEntre(kFinanciacionPublica, 0, 100),
+        SumanEnteros(kFinanciacionPublica, {kFinanciacionPrivada, kFinanciacionPublica}, 100),
+        EnteroEntre(kCOSocios, 0, 100),
+        EnteroEntre(kCOEmpresas, 0, 100),
+        EnteroEntre(kCOOtros, 0, 100),
+        SumanEnteros(kCOEmpresas, {kCOSocios, kCOEmpresas, kCOOtros}, 100),
     });
     return reglas;
 }
@@ -310,7 +320,7 @@ std::optional<qint32> TFSolicitante::EnteroDe(QWidget *caja)
 
 void TFSolicitante::txtFondosUEChange(QWidget *)
 {
-    if (const std::optional<qint32> ue = EnteroDe(Registro().Campo(QStringLiteral("txtFondosUE"))))
+    if (const std::optional<qint32> ue = EnteroDe(Registro().Campo(kFondosUE)))
         SetUEFounds(ControlRango(*ue, 0, 100));
 }
 
@@ -318,7 +328,7 @@ void TFSolicitante::SetUEFounds(qint32 argUE)
 {
     argUE = ControlRango(argUE, 0, 100);
     // 64 bits: a rest far below zero makes the national share far above 100.
-    qint64 otros = LeerEnteroDef(Registro().Texto(QStringLiteral("txtFondosResto")));
+    qint64 otros = LeerEnteroDef(Registro().Texto(kFondosResto));
     qint64 nacional = 0;
     if (argUE == 100) {
         otros = 0;
@@ -327,18 +337,18 @@ void TFSolicitante::SetUEFounds(qint32 argUE)
         otros = std::min(otros, resto);
         nacional = resto - otros;
     }
-    PonerTexto(Registro().Campo(QStringLiteral("txtFondosUE")), QString::number(argUE));
-    PonerTexto(Registro().Campo(QStringLiteral("txtFondosResto")), QString::number(otros));
-    PonerTexto(Registro().Campo(QStringLiteral("txtFondosSP")), QString::number(nacional));
+    PonerTexto(Registro().Campo(kFondosUE), QString::number(argUE));
+    PonerTexto(Registro().Campo(kFondosResto), QString::number(otros));
+    PonerTexto(Registro().Campo(kFondosSP), QString::number(nacional));
 }
 
 void TFSolicitante::txtFinanciacionPublicaExit(QWidget *)
 {
-    QWidget *publica = Registro().Campo(QStringLiteral("txtFinanciacionPublica"));
+    QWidget *publica = Registro().Campo(kFinanciacionPublica);
     if (const std::optional<qint32> valor = EnteroDe(publica)) {
         const qint32 porcentaje = ControlRango(*valor, 0, 100);
         PonerTexto(publica, QString::number(porcentaje));
-        PonerTexto(Registro().Campo(QStringLiteral("txtFinanciacionPrivada")), QString::number(100 - porcentaje));
+        PonerTexto(Registro().Campo(kFinanciacionPrivada), QString::number(100 - porcentaje));
     }
 }
 

@@ -27,23 +27,22 @@ constexpr char kMensajeNotificacion[] = "Se debe introducir la dirección comple
 constexpr char kOtro[] = "Otro";
 constexpr const char *kCargos[] = {"", "Presidente", "Gerente", "Director General", kOtro};
 
-const TCampoSolicitud kEntidad[] = {
-    {.v = {.nombre = "txtRazonSocial",
-           .etiqueta = "RAZÓN SOCIAL",
-           .upper = true,
-           .filtro = &kCheckChanges,
-           .mensaje = "No se ha introducido la Razón Social en la solicitud."},
-     .texto = [](TDatosSolicitud &s, int) -> QString & { return s.Entidad.RazonSocial; }},
-    {.v = {.nombre = "txtCIF",
-           .etiqueta = "NIF",
-           .maxLength = 10,
-           .upper = true,
-           .filtro = &kNIFKeyPress,
-           .mensaje = "Se debe intorducir un CIF válido.",
-           .pos = {0, 1}},
-     .texto = [](TDatosSolicitud &s, int) -> QString & { return s.Entidad.CIF; },
-     .alSalir = &TFSolicitud::LimpiaCIFOnExit},
-};
+const TCampoSolicitud kRazonSocial{.v = {.nombre = "txtRazonSocial",
+                                         .etiqueta = "RAZÓN SOCIAL",
+                                         .upper = true,
+                                         .filtro = &kCheckChanges,
+                                         .mensaje = "No se ha introducido la Razón Social en la solicitud."},
+                                   .texto = [](TDatosSolicitud &s, int) -> QString & { return s.Entidad.RazonSocial; }};
+const TCampoSolicitud kCIF{.v = {.nombre = "txtCIF",
+                                 .etiqueta = "NIF",
+                                 .maxLength = 10,
+                                 .upper = true,
+                                 .filtro = &kNIFKeyPress,
+                                 .mensaje = "Se debe intorducir un CIF válido.",
+                                 .pos = {0, 1}},
+                           .texto = [](TDatosSolicitud &s, int) -> QString & { return s.Entidad.CIF; },
+                           .alSalir = &TFSolicitud::LimpiaCIFOnExit};
+const TCampoSolicitud kEntidad[] = {kRazonSocial, kCIF};
 
 // The names and messages of a row of people (representatives, authorised persons).
 struct TFilaPersona
@@ -57,8 +56,19 @@ struct TFilaPersona
     void (TFSolicitud::*salidaNombre)(QWidget *);
 };
 
+// The fields of a row of people.
+struct TCamposPersona
+{
+    TCampoSolicitud nombre;
+    TCampoSolicitud nif;
+    TCampoSolicitud fecha;
+    TCampoSolicitud protocolo;
+
+    QList<TCampoSolicitud> Fila() const { return {nombre, nif, fecha, protocolo}; }
+};
+
 // The fields of a row of people: row n edits entry n - 1 of the list.
-template <QList<TRepresentante> TDatosSolicitud::*Lista> QList<TCampoSolicitud> FilaPersona(const TFilaPersona &f)
+template <QList<TRepresentante> TDatosSolicitud::*Lista> TCamposPersona CamposPersona(const TFilaPersona &f)
 {
     return {
         {.v = {.nombre = f.nombre,
@@ -97,25 +107,23 @@ template <QList<TRepresentante> TDatosSolicitud::*Lista> QList<TCampoSolicitud> 
 
 // A row of representatives: the person, then the position — the list's
 // item, or the detail box's text under "Otro" (copied by the page itself).
-const QList<TCampoSolicitud> kRepresentante =
-    FilaPersona<&TDatosSolicitud::Representantes>({"txtR%1Nombre", "txtR%1NIF", "dtpR%1Fecha", "txtR%1Protocolo",
-                                                   "Es necesario introducir al menos un representante legal.",
-                                                   "Se debe indicar el Nº de Protocolo Notarial en el que aparece el "
-                                                   "representante.",
-                                                   &TFSolicitud::NombreRepresentanteExit}) +
-    QList<TCampoSolicitud>{
-        {.v = {.tipo = TTipoCampo::Lista,
-               .nombre = "cmbR%1Cargo",
-               .etiqueta = "CARGO DEL REPRESENTANTE",
-               .elementos = kCargos,
-               .caracteres = 14}},
-        {.v = {.nombre = "txtR%1Cargo",
-               .etiqueta = "DETALLAR CARGO",
-               .maxLength = 25,
-               .filtro = &kCheckChanges,
-               .nombreEtiqueta = "lblR%1Cargo",
-               .caracteres = 16}},
-    };
+const TCamposPersona kRepresentante = CamposPersona<&TDatosSolicitud::Representantes>(
+    {"txtR%1Nombre", "txtR%1NIF", "dtpR%1Fecha", "txtR%1Protocolo",
+     "Es necesario introducir al menos un representante legal.",
+     "Se debe indicar el Nº de Protocolo Notarial en el que aparece el representante.",
+     &TFSolicitud::NombreRepresentanteExit});
+const TCampoSolicitud kCargo{.v = {.tipo = TTipoCampo::Lista,
+                                   .nombre = "cmbR%1Cargo",
+                                   .etiqueta = "CARGO DEL REPRESENTANTE",
+                                   .elementos = kCargos,
+                                   .caracteres = 14}};
+const TCampoSolicitud kDetalleCargo{.v = {.nombre = "txtR%1Cargo",
+                                          .etiqueta = "DETALLAR CARGO",
+                                          .maxLength = 25,
+                                          .filtro = &kCheckChanges,
+                                          .nombreEtiqueta = "lblR%1Cargo",
+                                          .caracteres = 16}};
+const QList<TCampoSolicitud> kFilaRepresentante = kRepresentante.Fila() + QList{kCargo, kDetalleCargo};
 
 const TCampoSolicitud kFirmaRepresentantes[] = {
     {.v = {.tipo = TTipoCampo::Radio, .nombre = "rbMancomunada", .etiqueta = "FIRMA MANCOMUNADA"},
@@ -125,10 +133,11 @@ const TCampoSolicitud kFirmaRepresentantes[] = {
 };
 
 // A row of persons authorised to apply for grants.
-const QList<TCampoSolicitud> kApoderado = FilaPersona<&TDatosSolicitud::PersonasApoderadas>(
+const TCamposPersona kApoderado = CamposPersona<&TDatosSolicitud::PersonasApoderadas>(
     {"txtP%1Nombre", "txtP%1NIF", "dtpP%1FechaApoderamiento", "txtP%1Protocolo", "",
      "Se debe indicar el Nº de Protocolo Notarial en el que aparece el apoderado.",
      &TFSolicitud::NombreAporderadoExit});
+const QList<TCampoSolicitud> kFilaApoderado = kApoderado.Fila();
 
 const TCampoSolicitud kFirmaApoderados[] = {
     {.v = {.tipo = TTipoCampo::Radio, .nombre = "rbAPMancomunada", .etiqueta = "FIRMA MANCOMUNADA"},
@@ -137,54 +146,67 @@ const TCampoSolicitud kFirmaApoderados[] = {
      .marca = [](TDatosSolicitud &s, int) -> bool & { return s.FirmaAPSolidaria; }},
 };
 
+template <QString TDireccion::*Campo> QString &Notificacion(TDatosSolicitud &s, int)
+{
+    return s.DireccionNotificacion.*Campo;
+}
+
+const TCampoSolicitud kDomicilio{.v = {.nombre = "txtDomicilio",
+                                       .etiqueta = "DOMICILIO",
+                                       .upper = true,
+                                       .filtro = &kCheckChanges,
+                                       .mensaje = kMensajeNotificacion,
+                                       .pos = {0, 0, 3}},
+                                 .texto = Notificacion<&TDireccion::Domicilio>};
+const TCampoSolicitud kLocalidad{.v = {.nombre = "txtLocalidad",
+                                       .etiqueta = "LOCALIDAD",
+                                       .upper = true,
+                                       .filtro = &kCheckChanges,
+                                       .mensaje = kMensajeNotificacion,
+                                       .pos = {1, 0}},
+                                 .texto = Notificacion<&TDireccion::Localidad>};
+const TCampoSolicitud kCPostal{.v = {.nombre = "txtCPostal",
+                                     .etiqueta = "C. POSTAL",
+                                     .maxLength = 5,
+                                     .alineacion = TAlignEdit::eaCenter,
+                                     .filtro = &kNumericKeyPress,
+                                     .mensaje = kMensajeNotificacion,
+                                     .pos = {1, 1}},
+                               .texto = Notificacion<&TDireccion::CPOSTAL>,
+                               .alSalir = &TFSolicitud::txtCPostalExit};
+const TCampoSolicitud kProvincia{.v = {.nombre = "txtProvincia",
+                                       .etiqueta = "PROVINCIA",
+                                       .soloLectura = true,
+                                       .mensaje = kMensajeNotificacion,
+                                       .pos = {1, 2}},
+                                 .texto = Notificacion<&TDireccion::Provincia>};
+const TCampoSolicitud kTelefono{.v = {.nombre = "txtTelefono",
+                                      .etiqueta = "TELÉFONO",
+                                      .maxLength = 12,
+                                      .filtro = &kNumericKeyPress,
+                                      .mensaje = "Es necesario indicar un teléfono de contacto.",
+                                      .pos = {2, 0}},
+                                .texto = Notificacion<&TDireccion::Telefono>};
+// Never visible: it keeps the consent that a file brings.
+const TCampoSolicitud kComunicaciones{
+    .v = {.tipo = TTipoCampo::Casilla,
+          .nombre = "chkComunicaciones",
+          .etiqueta = "DESEO RECIBIR LAS COMUNICACIONES Y NOTIFICACIONES POR MEDIOS ELECTRÓNICOS EN LA SEDE "
+                      "ELECTRÓNICA DEL REGISTRO DE ZOV",
+          .pos = {3, 0, 3}},
+    .marca = [](TDatosSolicitud &s, int) -> bool & { return s.Documentacion.Comunicaciones; }};
+
 const TCampoSolicitud kNotificacion[] = {
-    {.v = {.nombre = "txtDomicilio",
-           .etiqueta = "DOMICILIO",
-           .upper = true,
-           .filtro = &kCheckChanges,
-           .mensaje = kMensajeNotificacion,
-           .pos = {0, 0, 3}},
-     .texto = [](TDatosSolicitud &s, int) -> QString & { return s.DireccionNotificacion.Domicilio; }},
-    {.v = {.nombre = "txtLocalidad",
-           .etiqueta = "LOCALIDAD",
-           .upper = true,
-           .filtro = &kCheckChanges,
-           .mensaje = kMensajeNotificacion,
-           .pos = {1, 0}},
-     .texto = [](TDatosSolicitud &s, int) -> QString & { return s.DireccionNotificacion.Localidad; }},
-    {.v = {.nombre = "txtCPostal",
-           .etiqueta = "C. POSTAL",
-           .maxLength = 5,
-           .alineacion = TAlignEdit::eaCenter,
-           .filtro = &kNumericKeyPress,
-           .mensaje = kMensajeNotificacion,
-           .pos = {1, 1}},
-     .texto = [](TDatosSolicitud &s, int) -> QString & { return s.DireccionNotificacion.CPOSTAL; },
-     .alSalir = &TFSolicitud::txtCPostalExit},
-    {.v = {.nombre = "txtProvincia",
-           .etiqueta = "PROVINCIA",
-           .soloLectura = true,
-           .mensaje = kMensajeNotificacion,
-           .pos = {1, 2}},
-     .texto = [](TDatosSolicitud &s, int) -> QString & { return s.DireccionNotificacion.Provincia; }},
-    {.v = {.nombre = "txtTelefono",
-           .etiqueta = "TELÉFONO",
-           .maxLength = 12,
-           .filtro = &kNumericKeyPress,
-           .mensaje = "Es necesario indicar un teléfono de contacto.",
-           .pos = {2, 0}},
-     .texto = [](TDatosSolicitud &s, int) -> QString & { return s.DireccionNotificacion.Telefono; }},
+    kDomicilio,
+    kLocalidad,
+    kCPostal,
+    kProvincia,
+    kTelefono,
     {.v = {.nombre = "txtFax", .etiqueta = "FAX", .maxLength = 12, .filtro = &kNumericKeyPress, .pos = {2, 1}},
-     .texto = [](TDatosSolicitud &s, int) -> QString & { return s.DireccionNotificacion.FAX; }},
+     .texto = Notificacion<&TDireccion::FAX>},
     {.v = {.nombre = "txtEMail", .etiqueta = "C. ELECTRÓNICO", .upper = true, .filtro = &kCheckChanges, .pos = {2, 2}},
-     .texto = [](TDatosSolicitud &s, int) -> QString & { return s.DireccionNotificacion.eMail; }},
-    // Never visible: it keeps the consent that a file brings.
-    {.v = {.tipo = TTipoCampo::Casilla,
-           .nombre = "chkComunicaciones",
-           .etiqueta = "DESEO RECIBIR LAS COMUNICACIONES Y NOTIFICACIONES POR MEDIOS ELECTRÓNICOS EN LA SEDE "
-                       "ELECTRÓNICA DEL REGISTRO DE ZOV",
-           .pos = {3, 0, 3}},
-     .marca = [](TDatosSolicitud &s, int) -> bool & { return s.Documentacion.Comunicaciones; }},
+     .texto = Notificacion<&TDireccion::eMail>},
+    kComunicaciones,
 };
 
 template <bool TDocumentosSolicitud::*Campo> bool &Documento(TDatosSolicitud &s, int)
@@ -203,107 +225,112 @@ TCampoSolicitud CasillaDocumento(const char *nombre, const char *etiqueta, int f
             .marca = marca};
 }
 
-const TCampoSolicitud kDocumentos[] = {
+const TCampoSolicitud kEscrituras =
     CasillaDocumento("chkEscrituras", "ESCRITURA O DOCUMENTO DE CONSTITUCIÓN, ESTATUTOS O ACTA FUNDACIONAL", 0,
-                     Documento<&TDocumentosSolicitud::Escrituras>, "No se aporta la documentación requerida."),
-    CasillaDocumento("chkCIF", "NIF DE LA ENTIDAD", 1, Documento<&TDocumentosSolicitud::CIF>),
+                     Documento<&TDocumentosSolicitud::Escrituras>, "No se aporta la documentación requerida.");
+const TCampoSolicitud kDocCIF =
+    CasillaDocumento("chkCIF", "NIF DE LA ENTIDAD", 1, Documento<&TDocumentosSolicitud::CIF>);
+const TCampoSolicitud kApoderamiento =
     CasillaDocumento("chkApoderamiento", "DOCUMENTOS DE APODERAMIENTO DE REPRESENTANTES LEGALES", 2,
-                     Documento<&TDocumentosSolicitud::Apoderamiento>),
+                     Documento<&TDocumentosSolicitud::Apoderamiento>);
+const TCampoSolicitud kSubvenciones =
     CasillaDocumento("chkSubvenciones", "DOCUMENTOS DE APODERAMIENTO DE PERSONAS AUTORIZADAS PARA PEDIR SUBVENCIONES",
-                     3, Documento<&TDocumentosSolicitud::Subvenciones>),
+                     3, Documento<&TDocumentosSolicitud::Subvenciones>);
+const TCampoSolicitud kResolucion =
     CasillaDocumento("chkResolucion",
                      "RESOLUCIÓN INICIAL DE INSCRIPCIÓN EN EL REGISTRO QUE CORRESPONDA (ASOCIACIONES, FUNDACIONES, "
                      "ETC)",
-                     4, Documento<&TDocumentosSolicitud::Resolucion>),
-    CasillaDocumento("chkNIFs", "DNI DE LOS REPRESENTANTES Y SECRETARIO", 5,
-                     Documento<&TDocumentosSolicitud::NIFRepresentantes>),
-};
+                     4, Documento<&TDocumentosSolicitud::Resolucion>);
+const TCampoSolicitud kNIFs = CasillaDocumento("chkNIFs", "DNI DE LOS REPRESENTANTES Y SECRETARIO", 5,
+                                               Documento<&TDocumentosSolicitud::NIFRepresentantes>);
+const TCampoSolicitud kDocumentos[] = {kEscrituras, kDocCIF, kApoderamiento, kSubvenciones, kResolucion, kNIFs};
 
-const TCampoSolicitud kAutorizacion[] = {
-    {.v = {.tipo = TTipoCampo::Casilla,
-           .nombre = "chkAutorizacion",
-           .etiqueta = "AUTORIZO PARA QUE MIS DATOS DE IDENTIDAD PERSONAL PUEDAN SER CONSULTADOS MEDIANTE EL SISTEMA "
-                       "DE VERIFICACIÓN DE DATOS DE IDENTIDAD APROBADO POR ORDEN PRE/3949/2006, DE 26 DE DICIEMBRE",
-           .mensaje = "Se han de aportar los DNI de los representantes o autorizar la consuta de los datos de "
-                      "identidad.",
-           .ajustar = true},
-     .marca = [](TDatosSolicitud &s, int) -> bool & { return s.Documentacion.Autorizaciones; }},
-};
+const TCampoSolicitud kAutorizacion{
+    .v = {.tipo = TTipoCampo::Casilla,
+          .nombre = "chkAutorizacion",
+          .etiqueta = "AUTORIZO PARA QUE MIS DATOS DE IDENTIDAD PERSONAL PUEDAN SER CONSULTADOS MEDIANTE EL SISTEMA "
+                      "DE VERIFICACIÓN DE DATOS DE IDENTIDAD APROBADO POR ORDEN PRE/3949/2006, DE 26 DE DICIEMBRE",
+          .mensaje = "Se han de aportar los DNI de los representantes o autorizar la consuta de los datos de "
+                     "identidad.",
+          .ajustar = true},
+    .marca = [](TDatosSolicitud &s, int) -> bool & { return s.Documentacion.Autorizaciones; }};
+const TCampoSolicitud kAutorizaciones[] = {kAutorizacion};
 
-// A row of people whose name is empty is not checked; a row of
-// representatives without a name loses its number and protocol.
-bool Nombrado(TRegistroCampos &c, const QString &nombre)
+// A rule on a row of people applies only while the row has a name.
+TReglaCampos SiNombrado(TRefCampo nombre, TReglaCampos regla)
 {
-    return !EstaVacio(c.Texto(nombre));
+    return Si(
+        nombre, [](const QString &texto) { return !EstaVacio(texto); }, std::move(regla));
 }
 
+// A row of representatives without a name loses its number and protocol.
 void ReglasRepresentante(QList<TReglaCampos> &reglas, int fila)
 {
-    const QString nombre = NombreRepetido("txtR%1Nombre", fila);
-    const QString nif = NombreRepetido("txtR%1NIF", fila);
-    const QString protocolo = NombreRepetido("txtR%1Protocolo", fila);
-    const auto nombrado = [nombre](TRegistroCampos &c) { return Nombrado(c, nombre); };
-    reglas.append(Paso([=](TRegistroCampos &c) {
+    const TRefCampo nombre(kRepresentante.nombre, fila);
+    const TRefCampo nif(kRepresentante.nif, fila);
+    const TRefCampo protocolo(kRepresentante.protocolo, fila);
+    reglas.append(Paso(nombre, {nif, protocolo}, [=](TRegistroCampos &c) {
         if (c.Recortar(nombre).isEmpty()) {
             c.Vaciar(nif);
             c.Vaciar(protocolo);
         }
     }));
-    reglas.append(Si(nombrado, NIF(nif)));
-    reglas.append(Si(nombrado, NoVacioSinRecortar(protocolo)));
+    reglas.append(SiNombrado(nombre, NIF(nif)));
+    reglas.append(SiNombrado(nombre, NoVacioSinRecortar(protocolo)));
     for (int anterior = 1; anterior < fila; ++anterior)
-        reglas.append(Si(nombrado, Distinto(nif, NombreRepetido("txtR%1NIF", anterior),
-                                            QStringLiteral("No puede haber dos representantes con el mismo NIF"))));
+        reglas.append(
+            SiNombrado(nombre, Distinto(nif, {kRepresentante.nif, anterior},
+                                        QStringLiteral("No puede haber dos representantes con el mismo NIF"))));
 }
 
 void ReglasApoderado(QList<TReglaCampos> &reglas, int fila)
 {
-    const QString nombre = NombreRepetido("txtP%1Nombre", fila);
-    const QString nif = NombreRepetido("txtP%1NIF", fila);
-    const auto nombrado = [nombre](TRegistroCampos &c) { return Nombrado(c, nombre); };
-    reglas.append(Paso([nombre](TRegistroCampos &c) { c.Recortar(nombre); }));
-    reglas.append(Si(nombrado, NIF(nif)));
-    reglas.append(Si(nombrado, NoVacioSinRecortar(NombreRepetido("txtP%1Protocolo", fila))));
+    const TRefCampo nombre(kApoderado.nombre, fila);
+    const TRefCampo nif(kApoderado.nif, fila);
+    reglas.append(Paso(nombre, {}, [nombre](TRegistroCampos &c) { c.Recortar(nombre); }));
+    reglas.append(SiNombrado(nombre, NIF(nif)));
+    reglas.append(SiNombrado(nombre, NoVacioSinRecortar({kApoderado.protocolo, fila})));
     if (fila > 1)
-        reglas.append(Si(nombrado, Distinto(nif, QStringLiteral("txtP1NIF"),
-                                            QStringLiteral("Los apoderados no pueden tener el mismo NIF"))));
+        reglas.append(SiNombrado(
+            nombre, Distinto(nif, {kApoderado.nif, 1}, QStringLiteral("Los apoderados no pueden tener el mismo NIF"))));
 }
 
 // The page's check, in order; the first rule that fails stops it.
 QList<TReglaCampos> Reglas()
 {
     QList<TReglaCampos> reglas{
-        NoVacio(QStringLiteral("txtRazonSocial")),
-        Maximo(QStringLiteral("txtRazonSocial"), 200,
-               QStringLiteral("El tamaño máximo de la razón social son 200 caracteres")),
-        NIF(QStringLiteral("txtCIF")),
-        NoVacio(QStringLiteral("txtR1Nombre")),
-        NIF(QStringLiteral("txtR1NIF")),
-        NoVacioSinRecortar(QStringLiteral("txtR1Protocolo")),
+        NoVacio(kRazonSocial),
+        Maximo(kRazonSocial, 200, QStringLiteral("El tamaño máximo de la razón social son 200 caracteres")),
+        NIF(kCIF),
+        NoVacio({kRepresentante.nombre, 1}),
+        NIF({kRepresentante.nif, 1}),
+        NoVacioSinRecortar({kRepresentante.protocolo, 1}),
     };
     for (int fila = 2; fila <= kRepresentantes; ++fila)
         ReglasRepresentante(reglas, fila);
     for (int fila = 1; fila <= kApoderados; ++fila)
         ReglasApoderado(reglas, fila);
     for (int fila = 1; fila <= kRepresentantes; ++fila)
-        reglas.append(FechaOVacia(NombreRepetido("dtpR%1Fecha", fila)));
+        reglas.append(FechaOVacia({kRepresentante.fecha, fila}));
     for (int fila = 1; fila <= kApoderados; ++fila)
-        reglas.append(FechaOVacia(NombreRepetido("dtpP%1FechaApoderamiento", fila)));
+        reglas.append(FechaOVacia({kApoderado.fecha, fila}));
     reglas.append({
-        NoVacioSinRecortar(QStringLiteral("txtDomicilio")),
-        Longitud(QStringLiteral("txtCPostal"), 5, 5, false),
-        NoVacioSinRecortar(QStringLiteral("txtLocalidad")),
-        NoVacioSinRecortar(QStringLiteral("txtTelefono")),
-        Longitud(QStringLiteral("txtTelefono"), 9, std::numeric_limits<int>::max(), false,
+        NoVacioSinRecortar(kDomicilio),
+        Longitud(kCPostal, 5, 5, false),
+        NoVacioSinRecortar(kLocalidad),
+        NoVacioSinRecortar(kTelefono),
+        Longitud(kTelefono, 9, std::numeric_limits<int>::max(), false,
                  QStringLiteral("El número de teléfono debe tener al menos 9 dígitos")),
         // The supporting documents; the identity documents do not count here.
-        AlgunaMarcada(QStringLiteral("chkEscrituras"),
-                      {QStringLiteral("chkEscrituras"), QStringLiteral("chkCIF"), QStringLiteral("chkComunicaciones"),
-                       QStringLiteral("chkApoderamiento"), QStringLiteral("chkResolucion"),
-                       QStringLiteral("chkSubvenciones")}),
-        AlgunaMarcada(QStringLiteral("chkAutorizacion"),
-                      {QStringLiteral("chkNIFs"), QStringLiteral("chkAutorizacion")}),
+        AlgunaMarcada(kEscrituras, {kEscrituras, kDocCIF, kComunicaciones, kApoderamiento, kResolucion, kSubvenciones}),
+        AlgunaMarcada(kAutorizacion, {kNIFs, kAutorizacion}),
     });
+    return reglas;
+}
+
+const QList<TReglaCampos> &ReglasSolicitud()
+{
+    static const QList<TReglaCampos> reglas = Reglas();
     return reglas;
 }
 
@@ -321,25 +348,26 @@ TFSolicitud::TFSolicitud(TPrompts &prompts, QWidget *parent)
 {
     setObjectName(QStringLiteral("FSolicitud"));
     _entidad.Rejilla(kEntidad);
-    _representantes.Filas(kRepresentante, kRepresentantes);
+    _representantes.Filas(kFilaRepresentante, kRepresentantes);
     _representantes.Rejilla(kFirmaRepresentantes);
-    _apoderados.Filas(kApoderado, kApoderados);
+    _apoderados.Filas(kFilaApoderado, kApoderados);
     _apoderados.Rejilla(kFirmaApoderados);
     _notificacion.Rejilla(kNotificacion);
     _documentos.Rejilla(kDocumentos);
     _documentos.Nota(QStringLiteral("(No será necesario aportar los DNIs cuando se presente la autorización firmada "
                                     "de la consulta de los datos de identidad)"));
-    _autorizacion.Rejilla(kAutorizacion);
+    _autorizacion.Rejilla(kAutorizaciones);
     Contenido()->addStretch();
+    UsarReglas(ReglasSolicitud());
 
-    Registro().Campo(QStringLiteral("chkComunicaciones"))->setVisible(false);
+    Registro().Campo(kComunicaciones)->setVisible(false);
     for (int fila = 1; fila <= kRepresentantes; ++fila) {
-        connect(Registro().Lista(NombreRepetido("cmbR%1Cargo", fila)), &QComboBox::currentIndexChanged, this,
+        connect(Registro().Lista({kCargo, fila}), &QComboBox::currentIndexChanged, this,
                 Registro().Protegido([this, fila] { CargoChange(fila); }));
         CargoChange(fila);
     }
-    AbrirFirmas("rbMancomunada", "rbSolidaria", false);
-    AbrirFirmas("rbAPMancomunada", "rbAPSolidaria", false);
+    AbrirFirmas(kFirmaRepresentantes, false);
+    AbrirFirmas(kFirmaApoderados, false);
 }
 
 TDatosRegistroZOV *TFSolicitud::GetZOV()
@@ -352,9 +380,9 @@ TDatosRegistroZOV *TFSolicitud::GetZOV()
     _entidad.Copiar(s);
     _representantes.Copiar(s);
     for (int fila = 1; fila <= kRepresentantes; ++fila) {
-        const QString lista = Registro().Texto(NombreRepetido("cmbR%1Cargo", fila));
+        const QString lista = Registro().Texto({kCargo, fila});
         s.Representantes[fila - 1].Persona.Cargo =
-            lista == QLatin1String(kOtro) ? Registro().Texto(NombreRepetido("txtR%1Cargo", fila)) : lista;
+            lista == QLatin1String(kOtro) ? Registro().Texto({kDetalleCargo, fila}) : lista;
     }
     _apoderados.Copiar(s);
     _notificacion.Copiar(s);
@@ -389,10 +417,9 @@ void TFSolicitud::RefreshView()
 
 QWidget *TFSolicitud::ValidateView()
 {
-    SetMsgError({});
+    EmpezarComprobacion();
     FormHide();
-    static const QList<TReglaCampos> kReglas = Reglas();
-    QWidget *campo = ValidarReglas(kReglas);
+    QWidget *campo = ValidarReglas();
     // The model takes the boxes as the rules left them (trimmed, rows emptied).
     GetZOV();
     return campo;
@@ -400,7 +427,7 @@ QWidget *TFSolicitud::ValidateView()
 
 void TFSolicitud::MostrarCargo(int fila, const QString &cargo)
 {
-    QComboBox *lista = Registro().Lista(NombreRepetido("cmbR%1Cargo", fila));
+    QComboBox *lista = Registro().Lista({kCargo, fila});
     int elemento = ElementoIgual(lista, cargo);
     const int otro = lista->count() - 1;
     if (elemento < 0)
@@ -408,7 +435,7 @@ void TFSolicitud::MostrarCargo(int fila, const QString &cargo)
     lista->setCurrentIndex(elemento);
     // A detail box that does not show this application's position is emptied,
     // so no earlier application's text is copied back under "Otro".
-    PonerTexto(Registro().Campo(NombreRepetido("txtR%1Cargo", fila)), elemento == otro ? cargo : QString());
+    PonerTexto(Registro().Campo({kDetalleCargo, fila}), elemento == otro ? cargo : QString());
     CargoChange(fila);
 }
 
@@ -416,7 +443,7 @@ void TFSolicitud::MostrarFirmas(TDatosSolicitud &s)
 {
     for (std::span<const TCampoSolicitud> firmas : {std::span(kFirmaRepresentantes), std::span(kFirmaApoderados)}) {
         for (const TCampoSolicitud &firma : firmas)
-            PonerMarca(Registro().Campo(Utf8(firma.v.nombre)), firma.marca(s, 0));
+            PonerMarca(Registro().Campo(firma), firma.marca(s, 0));
     }
 }
 
@@ -429,29 +456,34 @@ void TFSolicitud::LimpiaCIFOnExit(QWidget *campo)
 void TFSolicitud::txtCPostalExit(QWidget *)
 {
     // The code as it stands, blanks included.
-    Registro().PonerProvincia(QStringLiteral("txtProvincia"), Registro().Texto(QStringLiteral("txtCPostal")));
+    Registro().PonerProvincia(kProvincia, Registro().Texto(kCPostal));
+}
+
+bool TFSolicitud::Nombrado(const TRefCampo &nombre) const
+{
+    return !EstaVacio(Registro().Texto(nombre));
 }
 
 void TFSolicitud::NombreRepresentanteExit(QWidget *)
 {
-    const auto nombrado = [this](int fila) {
-        return !EstaVacio(Registro().Texto(NombreRepetido("txtR%1Nombre", fila)));
-    };
-    AbrirFirmas("rbMancomunada", "rbSolidaria", nombrado(1) && (nombrado(2) || nombrado(3)));
+    bool otro = false;
+    for (int fila = 2; fila <= kRepresentantes; ++fila)
+        otro = otro || Nombrado({kRepresentante.nombre, fila});
+    AbrirFirmas(kFirmaRepresentantes, Nombrado({kRepresentante.nombre, 1}) && otro);
 }
 
 void TFSolicitud::NombreAporderadoExit(QWidget *)
 {
-    const auto nombrado = [this](int fila) {
-        return !EstaVacio(Registro().Texto(NombreRepetido("txtP%1Nombre", fila)));
-    };
-    AbrirFirmas("rbAPMancomunada", "rbAPSolidaria", nombrado(1) && nombrado(2));
+    bool todos = true;
+    for (int fila = 1; fila <= kApoderados; ++fila)
+        todos = todos && Nombrado({kApoderado.nombre, fila});
+    AbrirFirmas(kFirmaApoderados, todos);
 }
 
-void TFSolicitud::AbrirFirmas(const char *primera, const char *segunda, bool abrir)
+void TFSolicitud::AbrirFirmas(std::span<const TCampoSolicitud, 2> firmas, bool abrir)
 {
-    QAbstractButton *uno = Registro().Boton(QLatin1String(primera));
-    QAbstractButton *otro = Registro().Boton(QLatin1String(segunda));
+    QAbstractButton *uno = Registro().Boton(firmas[0]);
+    QAbstractButton *otro = Registro().Boton(firmas[1]);
     uno->setEnabled(abrir);
     otro->setEnabled(abrir);
     if (!abrir) {
@@ -466,7 +498,7 @@ void TFSolicitud::AbrirFirmas(const char *primera, const char *segunda, bool abr
 
 void TFSolicitud::CargoChange(int fila)
 {
-    const bool otro = Cp1252::Trim(Registro().Texto(NombreRepetido("cmbR%1Cargo", fila))) == QLatin1String(kOtro);
-    Registro().Campo(NombreRepetido("txtR%1Cargo", fila))->setVisible(otro);
+    const bool otro = Cp1252::Trim(Registro().Texto({kCargo, fila})) == QLatin1String(kOtro);
+    Registro().Campo({kDetalleCargo, fila})->setVisible(otro);
     findChild<QLabel *>(NombreRepetido("lblR%1Cargo", fila))->setVisible(otro);
 }

@@ -45,8 +45,10 @@ private:
     TDatosSolicitud &Solicitud() const { return Datos()->ZOV.Solicitud; }
     void MostrarCargo(int fila, const QString &cargo);
     void MostrarFirmas(TDatosSolicitud &s);
+    // A row of people has a name.
+    bool Nombrado(const TRefCampo &nombre) const;
     // Opens a signature pair with its first radio chosen, or closes it clear.
-    void AbrirFirmas(const char *primera, const char *segunda, bool abrir);
+    void AbrirFirmas(std::span<const TCampo<TFSolicitud, TDatosSolicitud>, 2> firmas, bool abrir);
 
     TSeccionSolicitud _entidad;
     TSeccionSolicitud _representantes;

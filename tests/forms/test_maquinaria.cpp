@@ -4,6 +4,7 @@
 // every kind of field, exit handlers and their guard, a button beside a field,
 // initial texts, the validation loop, the grid of rows × columns with its
 // totals, and blocks that line up.
+#include "ErroresCriticos.h"
 #include "FiltrosTeclado.h"
 #include "PaginaBase.h"
 #include "PaginaFixture.h"
@@ -227,6 +228,58 @@ TEST_F(MaquinariaTest, AnErrorInAHandlerIsShownAndGoesNoFurther)
     EXPECT_EQ(Enfocado(), QStringLiteral("txtImporte"));
 }
 
+// --- A name the page does not have ----------------------------------------------
+
+// A field no table of the test page builds.
+const TCampoPrueba kAusente{.v = {.nombre = "txtAusente", .mensaje = "Falta el ausente."}};
+
+// A page whose check names a field it does not have: a fault of the program.
+class TPaginaReglaRota : public TPaginaPrueba
+{
+public:
+    explicit TPaginaReglaRota(TPrompts &prompts) : TPaginaPrueba(prompts) { UsarReglas(Reglas()); }
+    QWidget *ValidateView() override
+    {
+        EmpezarComprobacion();
+        return ValidarReglas();
+    }
+
+private:
+    static const QList<ReglasCampos::TReglaCampos> &Reglas()
+    {
+        static const QList<ReglasCampos::TReglaCampos> reglas{ReglasCampos::NoVacio(kAusente),
+                                                              ReglasCampos::NoVacio(kCampos[0])};
+        return reglas;
+    }
+};
+
+TEST_F(MaquinariaTest, ANameThePageLacksIsLoggedAsAFaultNeverPassedInSilence)
+{
+#ifndef QT_NO_DEBUG
+    GTEST_SKIP() << "a debug build stops at the assertion";
+#endif
+    TErroresCriticos errores;
+    TPaginaReglaRota rota(_prompts);
+    EXPECT_EQ(errores.Tomar(), QStringList{"TELVO: campo de una regla desconocido: «txtAusente»"})
+        << "found as the page is built";
+    // The check stops at that rule, not as a pass that skips the rules after it.
+    EXPECT_EQ(rota.ValidateView(), &rota);
+    ASSERT_TRUE(rota.UltimoFallo());
+    EXPECT_EQ(rota.UltimoFallo()->campo.Nombre(), QStringLiteral("txtAusente"));
+    EXPECT_EQ(rota.UltimoFallo()->Mensaje(), QStringLiteral("Falta el ausente."));
+    EXPECT_FALSE(errores.Tomar().isEmpty());
+
+    // Asking the registry for a field it lacks, or for one of another kind.
+    EXPECT_EQ(Pag().Registro().Campo(QStringLiteral("txtNada")), nullptr);
+    EXPECT_EQ(Pag().Registro().Caja(QStringLiteral("cmbLista")), nullptr);
+    EXPECT_EQ(errores.Tomar(),
+              (QStringList{"TELVO: campo desconocido: «txtNada»", "TELVO: campo TAlignEdit desconocido: «cmbLista»"}));
+    // Asking whether it has one is no fault.
+    EXPECT_FALSE(Pag().Registro().Tiene(kAusente));
+    EXPECT_TRUE(Pag().Registro().Tiene(kCampos[0]));
+    EXPECT_TRUE(errores.Tomar().isEmpty());
+}
+
 // --- Rows with a button beside a field and an initial text -----------------------
 
 struct TFilas
@@ -299,31 +352,66 @@ TEST_F(FilasTest, EmptyingARowPutsItsInitialTextBack)
 struct TVistas
 {
     QStringList vistas;
+    int encontrado = 0;
 };
 
-TRegla<TVistas> Regla(const char *campo, bool pasa)
+// Four fields for the rules to return; b has a message of its own.
+const TVistaCampo kVistas[] = {
+    {.nombre = "a"}, {.nombre = "b", .mensaje = "Falta b."}, {.nombre = "c"}, {.nombre = "d"}};
+
+TRegla<TVistas> Regla(const TVistaCampo &campo, bool pasa, const QString &msgError = {})
 {
-    return {QString::fromLatin1(campo), [campo, pasa](TVistas &c) {
-                c.vistas.append(QString::fromLatin1(campo));
+    return {campo,
+            [&campo, pasa](TVistas &c) {
+                c.vistas.append(QString::fromLatin1(campo.nombre));
                 return pasa;
-            }};
+            },
+            msgError};
 }
 
 TEST(ReglasTest, TheFirstFailureStopsTheCheckAndTheFullRunCollectsEveryFailure)
 {
-    const QList<TRegla<TVistas>> reglas{Regla("a", true), Regla("b", false), Regla("c", true), Regla("d", false)};
+    const QList<TRegla<TVistas>> reglas{Regla(kVistas[0], true), Regla(kVistas[1], false), Regla(kVistas[2], true),
+                                        Regla(kVistas[3], false)};
     TVistas primera;
-    const TRegla<TVistas> *fallida = PrimeraFallida<TVistas>(reglas, primera);
-    ASSERT_NE(fallida, nullptr);
-    EXPECT_EQ(fallida->campo, QStringLiteral("b"));
+    const std::optional<TFallo> fallo = PrimeraFallida<TVistas>(reglas, primera);
+    ASSERT_TRUE(fallo);
+    EXPECT_EQ(fallo->campo.Nombre(), QStringLiteral("b"));
     EXPECT_EQ(primera.vistas, QStringList({"a", "b"}));
 
     TVistas todas;
     QStringList campos;
-    for (const TRegla<TVistas> *r : Fallidas<TVistas>(reglas, todas))
-        campos.append(r->campo);
+    for (const TFallo &f : Fallidas<TVistas>(reglas, todas))
+        campos.append(f.campo.Nombre());
     EXPECT_EQ(campos, QStringList({"b", "d"}));
     EXPECT_EQ(todas.vistas, QStringList({"a", "b", "c", "d"}));
+}
+
+// A failure carries its message: the rule's own, a message worded from what
+// the check found, or else the field's own; the rule's is MsgError.
+TEST(ReglasTest, AFailureIsItsFieldWithItsMessage)
+{
+    TRegla<TVistas> redactada = Regla(kVistas[3], false, QStringLiteral("no se ve"));
+    redactada.redactar = [](const TVistas &c) { return QStringLiteral("Repetido (#%1)").arg(c.encontrado); };
+    const struct
+    {
+        TRegla<TVistas> regla;
+        QString msgError;
+        QString mensaje;
+    } casos[] = {
+        {Regla(kVistas[1], false), {}, QStringLiteral("Falta b.")},
+        {Regla(kVistas[1], false, QStringLiteral("Propio")), QStringLiteral("Propio"), QStringLiteral("Propio")},
+        {Regla(kVistas[0], false), {}, {}},
+        {redactada, QStringLiteral("Repetido (#7)"), QStringLiteral("Repetido (#7)")},
+    };
+    for (const auto &c : casos) {
+        TVistas contexto{.vistas = {}, .encontrado = 7};
+        const std::optional<TFallo> fallo = PrimeraFallida<TVistas>(QList{c.regla}, contexto);
+        ASSERT_TRUE(fallo);
+        EXPECT_EQ(fallo->campo.Nombre(), QString::fromLatin1(c.regla.campo.Vista().nombre));
+        EXPECT_EQ(fallo->msgError, c.msgError);
+        EXPECT_EQ(fallo->Mensaje(), c.mensaje);
+    }
 }
 
 } // namespace

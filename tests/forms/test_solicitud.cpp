@@ -363,7 +363,7 @@ TEST_F(SolicitudTest, WithoutADataObjectThePageIsDisabledAndCopiesNothing)
 TEST_F(SolicitudTest, EveryFieldIsNamedByItsLabelOrItsCaption)
 {
     for (QWidget *campo : Pag().findChildren<QWidget *>()) {
-        if (!Pag().Registro().Campo(campo->objectName()) || campo->objectName().isEmpty())
+        if (!Pag().Registro().Registrado(campo))
             continue;
         SCOPED_TRACE(campo->objectName().toStdString());
         bool nombrado = !campo->accessibleName().isEmpty() || TieneEtiqueta(campo);
