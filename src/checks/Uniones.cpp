@@ -5,6 +5,6 @@
 
 void NombreDesconocido(const char *que, const QString &nombre)
 {
-    qCritical("TELVO: %s desconocido: «%s»", que, qUtf8Printable(nombre));
+    qCritical("TELVO: nombre desconocido (%s): «%s»", que, qUtf8Printable(nombre));
     Q_ASSERT_X(false, que, qUtf8Printable(nombre));
 }

@@ -8,26 +8,46 @@ QString Marca(bool marcada)
     return marcada ? QStringLiteral("X") : QStringLiteral(" ");
 }
 
+namespace {
+
+// A label of an address and the field it prints: the fill step and the lines
+// take the name from here, so the two cannot drift apart.
+struct TEtiquetaDireccion
+{
+    const char *nombre;
+    QString TDireccion::*campo;
+};
+constexpr TEtiquetaDireccion kDomicilio{"qrDomicilio", &TDireccion::Domicilio};
+constexpr TEtiquetaDireccion kLocalidad{"qrLocalidad", &TDireccion::Localidad};
+constexpr TEtiquetaDireccion kCPostal{"qrCPostal", &TDireccion::CPOSTAL};
+constexpr TEtiquetaDireccion kProvincia{"qrProvincia", &TDireccion::Provincia};
+constexpr TEtiquetaDireccion kTelefono{"qrTelefono", &TDireccion::Telefono};
+constexpr TEtiquetaDireccion kFax{"qrFax", &TDireccion::FAX};
+constexpr TEtiquetaDireccion kEMail{"qrEMail", &TDireccion::eMail};
+constexpr const TEtiquetaDireccion *kDireccion[] = {&kDomicilio, &kLocalidad, &kCPostal, &kProvincia,
+                                                    &kTelefono,  &kFax,       &kEMail};
+
+QString Nombre(const TEtiquetaDireccion &etiqueta, const QString &sufijo)
+{
+    return QLatin1String(etiqueta.nombre) + sufijo;
+}
+
+} // namespace
+
 void RellenarDireccion(TEtiquetas &e, const TDireccion &d, const QString &sufijo)
 {
-    const std::pair<const char *, const QString *> campos[] = {
-        {"qrDomicilio", &d.Domicilio}, {"qrLocalidad", &d.Localidad}, {"qrCPostal", &d.CPOSTAL},
-        {"qrProvincia", &d.Provincia}, {"qrTelefono", &d.Telefono},   {"qrFax", &d.FAX},
-        {"qrEMail", &d.eMail},
-    };
-    for (const auto &[etiqueta, valor] : campos)
-        e[QLatin1String(etiqueta) + sufijo] = *valor;
+    for (const TEtiquetaDireccion *etiqueta : kDireccion)
+        e[Nombre(*etiqueta, sufijo)] = d.*(etiqueta->campo);
 }
 
 QList<TLinea> LineasDireccion(const QString &rotuloDomicilio, const QString &sufijo)
 {
-    const auto etiqueta = [&](const char *nombre) { return QLatin1String(nombre) + sufijo; };
     return {
-        {{TCelda::Campo, rotuloDomicilio, etiqueta("qrDomicilio"), 1.0}},
-        {Campo(u"LOCALIDAD:", etiqueta("qrLocalidad"), 0.44), Campo(u"CP:", etiqueta("qrCPostal"), 0.14),
-         Campo(u"PROVINCIA:", etiqueta("qrProvincia"), 0.42)},
-        {Campo(u"TELÉFONO:", etiqueta("qrTelefono"), 0.3), Campo(u"FAX:", etiqueta("qrFax"), 0.28),
-         Campo(u"C. ELECTRÓNICO:", etiqueta("qrEMail"), 0.42)},
+        {{TCelda::Campo, rotuloDomicilio, Nombre(kDomicilio, sufijo), 1.0}},
+        {Campo(u"LOCALIDAD:", Nombre(kLocalidad, sufijo), 0.44), Campo(u"CP:", Nombre(kCPostal, sufijo), 0.14),
+         Campo(u"PROVINCIA:", Nombre(kProvincia, sufijo), 0.42)},
+        {Campo(u"TELÉFONO:", Nombre(kTelefono, sufijo), 0.3), Campo(u"FAX:", Nombre(kFax, sufijo), 0.28),
+         Campo(u"C. ELECTRÓNICO:", Nombre(kEMail, sufijo), 0.42)},
     };
 }
 

@@ -2,6 +2,18 @@
 #include "Informe.h"
 
 #include "UDatos.h"
+#include "Uniones.h"
+
+QString TEtiquetas::Pintar(const QString &nombre) const
+{
+    _pintadas.insert(nombre);
+    const auto etiqueta = constFind(nombre);
+    if (etiqueta == constEnd()) {
+        NombreDesconocido("etiqueta", nombre);
+        return {};
+    }
+    return *etiqueta;
+}
 
 TInforme::TInforme(const QString &titulo, int copias) : _titulo(titulo), _copias(copias) {}
 

@@ -10,13 +10,30 @@
 #include <QList>
 #include <QMap>
 #include <QPicture>
+#include <QSet>
 #include <QString>
 
 class TDatosRegistroZOV;
 struct TDatosZOV;
 
 // The printed texts of one record of a report, by label name ("qrRazSocial").
-using TEtiquetas = QMap<QString, QString>;
+// The fill step sets them; the painter reads them through Pintar, which
+// refuses a label the fill step did not set and notes every label it reads,
+// so that a test can also tell a label filled but never printed.
+class TEtiquetas : public QMap<QString, QString>
+{
+public:
+    using QMap::QMap;
+
+    // The text printed for a label. A label the fill step did not set is a
+    // fault of the form (NombreDesconocido): nothing is printed for it.
+    QString Pintar(const QString &nombre) const;
+    // The labels Pintar read since the labels were filled.
+    const QSet<QString> &Pintadas() const { return _pintadas; }
+
+private:
+    mutable QSet<QString> _pintadas;
+};
 using TPaginas = QList<QPicture>;
 
 class TInforme

@@ -236,18 +236,18 @@ void TLienzo::CeldaLinea(const TCelda &celda, const QRectF &area, const TEtiquet
         Escribir(_painter, area, celda.rotulo, FuenteRotulo(), kRotulo, centrado);
         const QRectF campo = area.adjusted(rotulo, 2, 0, -2);
         Marco(_painter, campo, kBordeCampo, 0.8);
-        EscribirAjustado(_painter, campo.adjusted(3, 0, -3, 0), e.value(celda.etiqueta), FuenteValor(),
+        EscribirAjustado(_painter, campo.adjusted(3, 0, -3, 0), e.Pintar(celda.etiqueta), FuenteValor(),
                          celda.tipo == TCelda::Numero ? Qt::AlignRight : Qt::AlignLeft);
         break;
     }
     case TCelda::Marca:
-        Casilla(casilla.translated(area.left(), 0), e.value(celda.etiqueta));
+        Casilla(casilla.translated(area.left(), 0), e.Pintar(celda.etiqueta));
         EscribirAjustado(_painter, area.adjusted(kLadoCasilla + 5, 0, 0, 0), celda.rotulo, FuenteRotulo(),
                          Qt::AlignLeft);
         break;
     case TCelda::RotuloMarca:
         Escribir(_painter, area, celda.rotulo, FuenteRotulo(), kRotulo, centrado);
-        Casilla(casilla.translated(area.left() + rotulo, 0), e.value(celda.etiqueta));
+        Casilla(casilla.translated(area.left() + rotulo, 0), e.Pintar(celda.etiqueta));
         break;
     case TCelda::Rotulo:
         Escribir(_painter, area, celda.rotulo, FuenteRotulo(), kRotulo, centrado);
@@ -284,7 +284,7 @@ void TLienzo::Tabla(const TTabla &tabla, const TEtiquetas &e)
             EscribirEnvuelto(_painter, dentro, c.texto, FuenteRotulo(), Qt::AlignCenter);
             break;
         case TCeldaTabla::CabeceraEtiqueta:
-            EscribirAjustado(_painter, dentro, e.value(c.texto), FuenteRotulo(), Qt::AlignHCenter);
+            EscribirAjustado(_painter, dentro, e.Pintar(c.texto), FuenteRotulo(), Qt::AlignHCenter);
             break;
         case TCeldaTabla::Nota:
             Escribir(_painter, dentro, c.texto, Fuente(9), kGris, Qt::AlignCenter | Qt::TextSingleLine);
@@ -293,13 +293,13 @@ void TLienzo::Tabla(const TTabla &tabla, const TEtiquetas &e)
             EscribirEnvuelto(_painter, dentro, c.texto, FuenteRotulo(), Qt::AlignLeft | Qt::AlignVCenter);
             break;
         case TCeldaTabla::Valor:
-            EscribirAjustado(_painter, dentro, e.value(c.texto), FuenteValor(), Qt::AlignRight);
+            EscribirAjustado(_painter, dentro, e.Pintar(c.texto), FuenteValor(), Qt::AlignRight);
             break;
         case TCeldaTabla::Centrado:
-            EscribirAjustado(_painter, dentro, e.value(c.texto), FuenteValor(), Qt::AlignHCenter);
+            EscribirAjustado(_painter, dentro, e.Pintar(c.texto), FuenteValor(), Qt::AlignHCenter);
             break;
         case TCeldaTabla::Texto:
-            EscribirAjustado(_painter, dentro, e.value(c.texto), FuenteValor(), Qt::AlignLeft);
+            EscribirAjustado(_painter, dentro, e.Pintar(c.texto), FuenteValor(), Qt::AlignLeft);
             break;
         }
     }

@@ -149,8 +149,8 @@ TPaginas TFQRMiembros::Paginar() const
         Productos(l, e);
         Personal(l, e);
         l.Seccion(QStringLiteral("1.5. OBSERVACIONES"));
-        l.CajaTexto(e.value(QStringLiteral("qrmObservaciones")), kAnchoObservaciones, kAltoObservaciones);
-        l.Pie(e.value(QStringLiteral("qrControl")));
+        l.CajaTexto(e.Pintar(QStringLiteral("qrmObservaciones")), kAnchoObservaciones, kAltoObservaciones);
+        l.Pie(e.Pintar(QStringLiteral("qrControl")));
     }
     return paginas;
 }

@@ -34,7 +34,7 @@ TFQRSolicitante::TFQRSolicitante() : TInforme(QStringLiteral("Cuestionario de da
 
 void TFQRSolicitante::Rellenar(const TDatosZOV &zov)
 {
-    _etiquetas.clear();
+    _etiquetas = TEtiquetas();
     RellenarPagina1(zov);
     RellenarPagina2(zov);
 }

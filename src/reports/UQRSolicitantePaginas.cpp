@@ -34,7 +34,7 @@ void Identificacion(TLienzo &l, const TEtiquetas &e)
     social += LineasDireccion(QStringLiteral("DOMICILIO SOCIAL:"), {});
     social.append({Campo(u"WEB", QStringLiteral("qrWeb"), 1.0)});
     // The scope's community or province, with its caption, only for those scopes.
-    const QString rotulo = e.value(QStringLiteral("qlblComunidadProvincia"));
+    const QString rotulo = e.Pintar(QStringLiteral("qlblComunidadProvincia"));
     const TCelda comunidad = rotulo.isEmpty()
                                  ? TCelda{TCelda::Rotulo, {}, {}, 0.38}
                                  : TCelda{TCelda::Campo, rotulo, QStringLiteral("qrComunidadProvincia"), 0.38};
@@ -201,7 +201,7 @@ TPaginas TFQRSolicitante::Paginar() const
         Contactos(l, e);
         NaturalezaYSector(l, e);
         MasaCritica(l, e);
-        l.Pie(e.value(QStringLiteral("qrControl")));
+        l.Pie(e.Pintar(QStringLiteral("qrControl")));
     }
     TLienzo l(paginas[1]);
     l.Cabecera(kTitulo);

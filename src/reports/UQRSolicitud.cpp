@@ -160,7 +160,7 @@ TPaginas TFQRSolicitud::Paginar() const
         documentos.append({Marcada(d.texto, QLatin1String(d.marca), 1.0)});
     l.Caja(documentos, e);
 
-    l.MarcaParrafo(e.value(QStringLiteral("qrDAutorizacion")), kAutorizacion);
+    l.MarcaParrafo(e.Pintar(QStringLiteral("qrDAutorizacion")), kAutorizacion);
     l.Parrafo(QStringLiteral("SOLICITA:"), TLienzo::Fuente(11, true));
     l.Saltar(3);
     l.Parrafo(kSolicita, TLienzo::Fuente(10));
@@ -170,6 +170,6 @@ TPaginas TFQRSolicitud::Paginar() const
     l.Parrafo(kLugarYFecha, TLienzo::Fuente(10));
     l.Saltar(16);
     l.Parrafo(QStringLiteral("NOTA: ") + kNota, TLienzo::Fuente(8));
-    l.Pie(e.value(QStringLiteral("qrControl")));
+    l.Pie(e.Pintar(QStringLiteral("qrControl")));
     return paginas;
 }

@@ -260,7 +260,7 @@ TEST_F(MaquinariaTest, ANameThePageLacksIsLoggedAsAFaultNeverPassedInSilence)
 #endif
     TErroresCriticos errores;
     TPaginaReglaRota rota(_prompts);
-    EXPECT_EQ(errores.Tomar(), QStringList{"TELVO: campo de una regla desconocido: «txtAusente»"})
+    EXPECT_EQ(errores.Tomar(), QStringList{"TELVO: nombre desconocido (campo de una regla): «txtAusente»"})
         << "found as the page is built";
     // The check stops at that rule, not as a pass that skips the rules after it.
     EXPECT_EQ(rota.ValidateView(), &rota);
@@ -272,8 +272,8 @@ TEST_F(MaquinariaTest, ANameThePageLacksIsLoggedAsAFaultNeverPassedInSilence)
     // Asking the registry for a field it lacks, or for one of another kind.
     EXPECT_EQ(Pag().Registro().Campo(QStringLiteral("txtNada")), nullptr);
     EXPECT_EQ(Pag().Registro().Caja(QStringLiteral("cmbLista")), nullptr);
-    EXPECT_EQ(errores.Tomar(),
-              (QStringList{"TELVO: campo desconocido: «txtNada»", "TELVO: campo TAlignEdit desconocido: «cmbLista»"}));
+    EXPECT_EQ(errores.Tomar(), (QStringList{"TELVO: nombre desconocido (campo): «txtNada»",
+                                            "TELVO: nombre desconocido (campo TAlignEdit): «cmbLista»"}));
     // Asking whether it has one is no fault.
     EXPECT_FALSE(Pag().Registro().Tiene(kAusente));
     EXPECT_TRUE(Pag().Registro().Tiene(kCampos[0]));
