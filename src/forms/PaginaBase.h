@@ -2,10 +2,11 @@
 #pragma once
 
 // The common part of the questionnaire pages: the data object, the Modified
-// flag and MsgError, the scrolling content with its heading, the registry of
-// the page's fields (their messages, key filters and exit handlers), the
-// validation loop over the page's rules, and the copy of the page into the
-// data object whenever the page is hidden.
+// flag and the signal of every edit, the last check's failure, the scrolling
+// content with its heading, the registry of the page's fields (their
+// messages, key filters and exit handlers), the validation loop over the
+// page's rules, and the copy of the page into the data object whenever the
+// program hides the page.
 
 #include "PaginaCuestionario.h"
 #include "RegistroCampos.h"
@@ -25,17 +26,17 @@ class TPrompts;
 QVBoxLayout *MontarPagina(QWidget *page, const QString &caption, const QString &heading);
 
 // TInterfaz is TPaginaCuestionario, or TPaginaMiembros for the members page.
-template <class TInterfaz> class TPaginaBase : public QWidget, public TInterfaz
+template <class TInterfaz> class TPaginaBase : public TVistaPagina, public TInterfaz
 {
 public:
     TPaginaBase(TPrompts &prompts, const QString &caption, const QString &heading, QWidget *parent)
-        : QWidget(parent), _contenido(MontarPagina(this, caption, heading)),
+        : TVistaPagina(parent), _contenido(MontarPagina(this, caption, heading)),
           _registro(new TRegistroCampos(
-              prompts, [this] { _modified = true; }, this))
+              prompts, [this] { SetModified(true); }, this))
     {
     }
 
-    QWidget *Vista() override { return this; }
+    TVistaPagina *Vista() override { return this; }
     // A different data object is stored and shown; the same one changes nothing.
     void SetZOV(TDatosRegistroZOV *zov) override
     {
@@ -55,7 +56,12 @@ public:
         _modified = false;
     }
     bool Modified() const override { return _modified; }
-    void SetModified(bool modified) override { _modified = modified; }
+    void SetModified(bool modified) override
+    {
+        _modified = modified;
+        if (modified)
+            emit this->Editada();
+    }
     std::optional<TFallo> UltimoFallo() const override { return _fallo; }
     QString FieldMessage(const QWidget *field) const override { return _registro->Mensaje(field); }
 
@@ -70,6 +76,15 @@ public:
     {
         _registro->SalirDelEnfocado();
         AlOcultar();
+    }
+    // What the page does when it is hidden (hideEvent passes it on; a test may
+    // send it): hidden by the program, another page being shown, it runs
+    // FormHide; hidden with its window, minimised by the user (a spontaneous
+    // hide), it copies nothing.
+    void Ocultada(bool espontanea)
+    {
+        if (_datosZOV && !espontanea)
+            _registro->Guardado([this] { FormHide(); });
     }
 
 protected:
@@ -117,11 +132,8 @@ protected:
     virtual void AlOcultar() { this->GetZOV(); }
     void hideEvent(QHideEvent *event) override
     {
-        // Leaving the page keeps what was typed: the data object gets it now.
-        // A minimised window hides its pages too (spontaneously): no copy then.
-        if (_datosZOV && !event->spontaneous())
-            _registro->Guardado([this] { FormHide(); });
-        QWidget::hideEvent(event);
+        Ocultada(event->spontaneous());
+        TVistaPagina::hideEvent(event);
     }
 
 private:

@@ -4,30 +4,76 @@
 // The questionnaire-page contract: what the main window asks of each of the
 // three pages (application, applicant, members). A page edits its part of the
 // one application-data object, which it holds without owning it.
+//
+// Copying a page into the data object. The main window asks for it with
+// ApplyChanges before every command that reads the data object (save, check,
+// preview, PDF, package, XML export, member import); no command relies on the
+// copy that hiding a page also makes. What each step does, page by page:
+//
+//                    GetZOV                           ApplyChanges        hiding (another page shown)
+//   application      copies the page into Solicitud;  when Modified,      the focused field's exit
+//                    Modified and Control stay        empties Control;    handler, then GetZOV:
+//                                                     then GetZOV; then   Modified stays
+//                                                     clears Modified
+//   applicant        a full apply: copies the page    as on the           the focused field's exit
+//                    into Solicitante, empties        application page    handler, then GetZOV: a
+//                    Control when Modified, clears    (GetZOV does it     full apply
+//                    Modified                         all)
+//   members          writes the member shown back     as on the           the focused field's exit
+//                    into the working list, copies    application page    handler, then ApplyChanges
+//                    the list into Miembros;
+//                    Modified and Control stay
+//
+// A page hidden with its window (minimised by the user) copies nothing. A
+// check (ValidateView) begins with the hiding steps, and its rules may tidy
+// the boxes they check (trim a text, empty a row without a name).
+//
+// Edits. Every edit of the user on a page (each accepted key, each choice in
+// a tick box, radio button or list, each button that changes the application,
+// what the page changes for the user) sets Modified and is told by the page's
+// signal Editada, every time, not only the first. Modified serves the control
+// identifier (see above); whether the application has unsaved changes is the
+// main window's, which follows Editada.
 
 #include "Campos.h"
 
 #include <QString>
+#include <QWidget>
 
 #include <optional>
 
-class QWidget;
 class TDatosRegistroZOV;
+
+// The widget of a page: it tells of every edit of the user.
+class TVistaPagina : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+signals:
+    // An edit of the user: the page is modified, the application has changes
+    // that no file holds yet.
+    void Editada();
+};
 
 class TPaginaCuestionario
 {
 public:
     virtual ~TPaginaCuestionario() = default;
 
-    // The page as a widget, for the main window to host in its central panel.
-    virtual QWidget *Vista() = 0;
+    // The page as a widget, for the main window to host in its central panel
+    // and to follow the page's edits.
+    virtual TVistaPagina *Vista() = 0;
 
     // Takes the data object (none is allowed) and shows it; the page is
     // enabled only with a data object.
     virtual void SetZOV(TDatosRegistroZOV *zov) = 0;
-    // Copies the page into the data object and returns it (none without one).
+    // Copies the page into the data object and returns it (none without one);
+    // see the table above.
     virtual TDatosRegistroZOV *GetZOV() = 0;
-    // Shows the data object and clears Modified.
+    // Shows the data object. The application page also clears Modified.
     virtual void RefreshView() = 0;
     // Copies the page into the data object; when the page was modified, first
     // empties the application's control identifier. Then clears Modified.
@@ -55,6 +101,7 @@ public:
 
     // Edited since the last refresh or apply.
     virtual bool Modified() const = 0;
+    // Setting it is an edit: the page tells it (Editada).
     virtual void SetModified(bool modified) = 0;
 };
 

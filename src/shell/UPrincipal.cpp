@@ -149,6 +149,8 @@ void TFPrincipal::tmMsgTimer()
 void TFPrincipal::SetVentanas(const TVentanas &ventanas)
 {
     _ventanas = ventanas;
+    for (TPaginaCuestionario *pagina : Paginas())
+        connect(pagina->Vista(), &TVistaPagina::Editada, this, &TFPrincipal::AnotarEdicion);
 }
 
 void TFPrincipal::SetFormData()
@@ -164,21 +166,22 @@ std::array<TPaginaCuestionario *, 3> TFPrincipal::Paginas() const
     return {_ventanas.FSolicitud, _ventanas.FSolicitante, _ventanas.FMiembros};
 }
 
-void TFPrincipal::AnotarCambios()
+void TFPrincipal::AnotarEdicion()
 {
-    for (TPaginaCuestionario *pagina : Paginas())
-        _cambiosPendientes = _cambiosPendientes || pagina->Modified();
+    emit Edicion();
+    PonerCambiosPendientes(true);
 }
 
-bool TFPrincipal::AlgunaPaginaModificada()
+void TFPrincipal::PonerCambiosPendientes(bool pendientes)
 {
-    AnotarCambios();
-    return _cambiosPendientes;
+    if (pendientes == _cambiosPendientes)
+        return;
+    _cambiosPendientes = pendientes;
+    emit CambiosPendientes(pendientes);
 }
 
 void TFPrincipal::ApplyChanges()
 {
-    AnotarCambios();
     for (TPaginaCuestionario *pagina : Paginas())
         pagina->ApplyChanges();
 }
@@ -193,23 +196,17 @@ void TFPrincipal::RefrescarPaginas()
     LimpiarModificado();
 }
 
-void TFPrincipal::MarcarImportado()
-{
-    _cambiosPendientes = true;
-}
-
 void TFPrincipal::LimpiarModificado()
 {
-    _cambiosPendientes = false;
     for (TPaginaCuestionario *pagina : Paginas())
         pagina->SetModified(false);
+    PonerCambiosPendientes(false);
 }
 
 // --- Page hosting --------------------------------------------------------------
 
 void TFPrincipal::HideWorkForms()
 {
-    AnotarCambios();
     for (TPaginaCuestionario *pagina : Paginas())
         pagina->Vista()->hide();
 }

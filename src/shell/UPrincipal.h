@@ -58,6 +58,11 @@ public:
 
     // Hands the data object to the forms that work on it (SetZOV).
     void SetFormData();
+
+    // Whether the application has changes that its data file does not hold:
+    // set by every edit on a page, the clear command and every import;
+    // cleared when the pages show a loaded application and by a save.
+    bool HayCambiosPendientes() const { return _cambiosPendientes; }
     // The pages write their edits into the data object (application,
     // applicant, members).
     void ApplyChanges();
@@ -89,6 +94,12 @@ public:
     // that the frame fits, centred. The client area, as QWidget::geometry.
     static QRect GeometriaEnPantalla(const QRect &disponible, const QMargins &marco);
 
+signals:
+    // Every edit of the application: on a page, by the clear command, by an import.
+    void Edicion();
+    // HayCambiosPendientes changed.
+    void CambiosPendientes(bool pendientes);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -111,11 +122,12 @@ private:
     std::array<TPaginaCuestionario *, 3> Paginas() const;
     // The page of a page button.
     TPaginaCuestionario *PaginaDe(const QAction *boton) const;
-    // Edits not yet saved: a page's Modified flag, or one seen before an apply
-    // cleared it (the members page applies itself whenever it is hidden).
-    bool AlgunaPaginaModificada();
-    void AnotarCambios();
+    // An edit: the application has unsaved changes.
+    void AnotarEdicion();
+    void PonerCambiosPendientes(bool pendientes);
     void RefrescarPaginas();
+    // The pages show what the data file holds: no page is modified and
+    // nothing is pending.
     void LimpiarModificado();
     // Puts a page button down (the others up) and shows its page.
     void MostrarPagina(QAction *boton);
@@ -133,8 +145,6 @@ private:
     // to save them. False when the command must stop: the user cancelled, or
     // the edits could not be saved.
     bool GuardarPendientes();
-    // After an import: the application holds data no file holds yet.
-    void MarcarImportado();
     bool FormCloseQuery();
     void pnlMainResize();
 

@@ -16,7 +16,7 @@
 
 bool TFPrincipal::GuardarPendientes()
 {
-    if (!AlgunaPaginaModificada())
+    if (!HayCambiosPendientes())
         return true;
     switch (_prompts.Message(TMsgKind::Confirmation, TMsgButtons::YesNoCancel,
                              QStringLiteral("¿Desea guardar los cambios pendientes?"))) {
@@ -136,7 +136,6 @@ void TFPrincipal::tbCheckClick()
 
 bool TFPrincipal::ValidarPagina(TPaginaCuestionario *pagina, QAction *boton, const QString &generico)
 {
-    AnotarCambios();
     QWidget *campo = pagina->ValidateView();
     if (!campo)
         return true;

@@ -61,8 +61,9 @@ void TFPrincipal::tbImportClick()
     const std::optional<QString> fichero = FicheroAImportar(QStringLiteral("Importando datos..."), kFiltroZOV, true);
     if (!fichero)
         return;
+    // The imported application is one no file of the data folder holds yet.
     if (LoadData(*fichero))
-        MarcarImportado();
+        AnotarEdicion();
     UpdateViewControls();
     MsgBar(QStringLiteral("Datos importados correctamente."));
 }
@@ -76,7 +77,7 @@ void TFPrincipal::tbImportXMLClick()
     currentZOV->ReadFromXMLFile(*fichero);
     _ficheroActual.clear();
     RefrescarPaginas();
-    MarcarImportado();
+    AnotarEdicion();
     MostrarPagina(tbSolicitud);
     UpdateViewControls();
     MsgBar(QStringLiteral("Datos importados correctamente."));
@@ -91,13 +92,12 @@ void TFPrincipal::tbMemberImportClick()
     TPaginaMiembros *miembros = _ventanas.FMiembros;
     // Edits on the members page join the data object first, so that rebuilding
     // the page's list after the import keeps them.
-    AnotarCambios();
     miembros->ApplyChanges();
     if (currentZOV->LoadDataMembers(*fichero, kDataFilePassPhrase) < 0)
         return;
     miembros->ReloadZOV();
+    // The imported members are an edit of the page.
     miembros->SetModified(true);
-    MarcarImportado();
     miembros->UpdateViewControls();
     miembros->RefreshView();
     UpdateViewControls();

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -155,16 +156,33 @@ TEST_F(MaquinariaTest, RepetitionsTheModelLacksAreEmptied)
 TEST_F(MaquinariaTest, EveryChoiceOfTheUserIsAnEditAndRadiosExcludeEachOther)
 {
     Pag().RefreshView();
-    const auto edita = [this](const char *que, const std::function<void()> &accion) {
+    QSignalSpy ediciones(&Pag(), &TVistaPagina::Editada);
+    const auto edita = [&](const char *que, const std::function<void()> &accion) {
         Pag().SetModified(false);
+        ediciones.clear();
         accion();
         EXPECT_TRUE(Pag().Modified()) << que;
+        EXPECT_FALSE(ediciones.isEmpty()) << que << " is told";
     };
     edita("tick box", [this] { Boton(QStringLiteral("chkMarca"))->click(); });
     edita("radio", [this] { Boton(QStringLiteral("rbUno"))->click(); });
     edita("list", [this] { Elegir(QStringLiteral("cmbLista"), QStringLiteral("Uno")); });
     edita("memo", [this] { Teclear(QStringLiteral("txtMemo"), QStringLiteral("x")); });
     edita("number", [this] { Teclear(QStringLiteral("txtImporte"), QStringLiteral("-1")); });
+    edita("the page's own change for the user", [this] { Pag().SetModified(true); });
+
+    // Every edit is told, not only the first of a modified page.
+    const qsizetype antes = ediciones.count();
+    Teclear(QStringLiteral("txtImporte"), QStringLiteral("2"));
+    Boton(QStringLiteral("chkMarca"))->click();
+    EXPECT_GE(ediciones.count(), antes + 2);
+
+    // What the program writes, and clearing the flag, are no edits.
+    ediciones.clear();
+    Pag().SetModified(false);
+    PonerTexto(Widget(QStringLiteral("txtNombre")), QStringLiteral("PROGRAMA"));
+    Pag().RefreshView();
+    EXPECT_EQ(ediciones.count(), 0);
 
     Boton(QStringLiteral("rbOtro"))->click();
     EXPECT_FALSE(Boton(QStringLiteral("rbUno"))->isChecked());

@@ -300,6 +300,23 @@ TEST_F(SolicitanteTest, HidingAfterAnEditEmptiesTheControlCodeAndWithoutOneKeeps
     }
 }
 
+TEST_F(SolicitanteTest, AWindowMinimisedCopiesNothingItsPagesAreCopiedWhenTheProgramHidesThem)
+{
+    TDatosZOV zov = ExampleApplication();
+    zov.Solicitud.Control = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+    Cargar(zov);
+    Teclear(QStringLiteral("txtActividad"), QStringLiteral("S"));
+    // The window minimised by the user hides its pages spontaneously.
+    Pag().Ocultada(true);
+    EXPECT_EQ(_datos.ZOV, zov);
+    EXPECT_TRUE(Pag().Modified());
+    // The program hides the page to show another.
+    Pag().Ocultada(false);
+    EXPECT_TRUE(Modelo().ActividadPrincipal.Descriptor.endsWith(u'S'));
+    EXPECT_TRUE(_datos.ZOV.Solicitud.Control.isEmpty());
+    EXPECT_FALSE(Pag().Modified());
+}
+
 // --- The check ----------------------------------------------------------------
 
 struct TCasoRegla

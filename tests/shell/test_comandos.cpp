@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -549,3 +550,66 @@ INSTANTIATE_TEST_SUITE_P(
                     {ErrorBox(kNombreNoValido)},
                     false}),
     NombreDelCaso);
+
+// --- Unsaved changes ------------------------------------------------------------
+
+TEST_F(ShellTest, UnsavedChangesFollowEveryEditWhateverThePagesDoWithTheirFlags)
+{
+    CargarEjemplo({QStringLiteral("ACME"), kCIF, QStringLiteral("GESTORA"), {QStringLiteral("SOCIO")}});
+    QSignalSpy ediciones(&Principal(), &TFPrincipal::Edicion);
+    QSignalSpy pendientes(&Principal(), &TFPrincipal::CambiosPendientes);
+    EXPECT_FALSE(Principal().HayCambiosPendientes());
+
+    VerPagina("tbSolicitante");
+    Escribir(V().FSolicitante, "txtLocalidad", QStringLiteral("SORIA"));
+    EXPECT_GE(ediciones.count(), 5) << "every key is told";
+    EXPECT_TRUE(Principal().HayCambiosPendientes());
+    // Showing another page applies the applicant page, which clears its flag.
+    VerPagina("tbMiembros");
+    ASSERT_FALSE(V().FSolicitante->Modified());
+    EXPECT_TRUE(Principal().HayCambiosPendientes());
+    // Told when it changes, with the new state.
+    const auto estados = [&pendientes] {
+        QList<bool> lista;
+        for (const QList<QVariant> &senal : pendientes)
+            lista.append(senal.at(0).toBool());
+        return lista;
+    };
+    EXPECT_EQ(estados(), QList<bool>{true});
+
+    Click("tbSave");
+    EXPECT_FALSE(Principal().HayCambiosPendientes());
+    EXPECT_EQ(estados(), (QList<bool>{true, false}));
+
+    // The clear command is an edit too.
+    ediciones.clear();
+    _prompts.AnswerMessage(TMsgResult::Ok);
+    Click("tbClean");
+    _prompts.TakeMessages();
+    EXPECT_FALSE(ediciones.isEmpty());
+    EXPECT_TRUE(Principal().HayCambiosPendientes());
+    EXPECT_EQ(estados(), (QList<bool>{true, false, true}));
+}
+
+TEST_F(ShellTest, ASaveTakesTheEditsOfThePageOnShowWhichStaysOnShow)
+{
+    const struct
+    {
+        const char *boton;
+        QString (*localidad)(const TDatosZOV &);
+    } casos[] = {
+        {"tbSolicitud", [](const TDatosZOV &z) { return z.Solicitud.DireccionNotificacion.Localidad; }},
+        {"tbSolicitante", [](const TDatosZOV &z) { return z.Solicitante.DireccionSocial.Localidad; }},
+        {"tbMiembros", [](const TDatosZOV &z) { return z.Miembros.value(0).Direccion.Localidad; }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.boton);
+        CargarEjemplo({QStringLiteral("ACME"), kCIF, QStringLiteral("GESTORA"), {QStringLiteral("SOCIO")}});
+        VerPagina(c.boton);
+        QWidget *pagina = PaginaVisible();
+        Escribir(pagina, "txtLocalidad", QStringLiteral("SORIA"));
+        Click("tbSave");
+        EXPECT_EQ(PaginaVisible(), pagina) << "not hidden to be copied";
+        EXPECT_EQ(c.localidad(LeerFichero(DataFile(QStringLiteral("ACME")))), QStringLiteral("SORIA"));
+    }
+}
