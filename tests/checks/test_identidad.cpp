@@ -31,6 +31,29 @@ TEST(LetraNIF, LetterOfTheRemainderBy23)
         EXPECT_EQ(LetraNIF(c.numero), QString::fromLatin1(c.letra)) << c.numero;
 }
 
+// The control letter of each of the 23 remainders, as the identity document
+// defines them: written out here, not taken from the code under test.
+TEST(LetraNIF, EveryRemainderGivesItsOwnLetter)
+{
+    const struct
+    {
+        int resto;
+        char letra;
+    } tabla[] = {{0, 'T'},  {1, 'R'},  {2, 'W'},  {3, 'A'},  {4, 'G'},  {5, 'M'},  {6, 'Y'},  {7, 'F'},
+                 {8, 'P'},  {9, 'D'},  {10, 'X'}, {11, 'B'}, {12, 'N'}, {13, 'J'}, {14, 'Z'}, {15, 'S'},
+                 {16, 'Q'}, {17, 'V'}, {18, 'H'}, {19, 'L'}, {20, 'C'}, {21, 'K'}, {22, 'E'}};
+    for (const auto &f : tabla) {
+        const QString letra(QChar::fromLatin1(f.letra));
+        for (const qint32 numero : {f.resto, 23 * 2143567 + f.resto})
+            EXPECT_EQ(LetraNIF(numero), letra) << numero;
+        // A whole personal number with that remainder passes with its letter only.
+        const QString numero = QStringLiteral("%1").arg(23 * 1000003 + f.resto, 8, 10, QLatin1Char('0'));
+        EXPECT_TRUE(EsCIF(numero + letra)) << numero.toStdString();
+        const QChar otra = QChar::fromLatin1(tabla[(f.resto + 1) % 23].letra);
+        EXPECT_FALSE(EsCIF(numero + otra)) << numero.toStdString();
+    }
+}
+
 TEST(LetraNIF, NegativeNumberStaysInsideTheTable)
 {
     const QString letra = LetraNIF(std::numeric_limits<qint32>::min());

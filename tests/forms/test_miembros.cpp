@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -192,12 +194,15 @@ TEST_P(BorrarTest, AsksThenDropsTheShownMemberWithItsEdits)
     EXPECT_EQ(Texto("meIndex"), QString::number(c.nuevaPosicion));
     EXPECT_EQ(Pag().Modified(), c.respuesta == TMsgResult::Yes);
     EXPECT_EQ(Widget("scrbFileds")->isEnabled(), c.nuevaPosicion > 0);
+    EXPECT_EQ(Texto("txtRazonSocial"), c.nuevaPosicion > 0 ? c.quedan.value(c.nuevaPosicion - 1) : QString());
     EXPECT_EQ(NombresEnLista(), c.quedan);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Miembros, BorrarTest,
     ::testing::Values(TCasoBorrar{"segundoDeTres", 3, 2, TMsgResult::Yes, {"SOCIO 1", "SOCIO 3"}, 2},
+                      // Without a member after it, the first is shown.
+                      TCasoBorrar{"terceroDeTres", 3, 3, TMsgResult::Yes, {"SOCIO 1", "SOCIO 2"}, 1},
                       TCasoBorrar{"segundoDeDos", 2, 2, TMsgResult::Yes, {"SOCIO 1"}, 1},
                       TCasoBorrar{"unico", 1, 1, TMsgResult::Yes, {}, 0},
                       TCasoBorrar{"no", 3, 2, TMsgResult::No, {"SOCIO 1", "EDITADO", "SOCIO 3"}, 2}),
@@ -310,25 +315,32 @@ struct TCasoRegla
     QString mensaje; // what the main window shows
 };
 
-using ReglasMiembrosTest = MiembrosCasosTest<TCasoRegla>;
+class ReglasMiembrosTest : public MiembrosCasosTest<TCasoRegla>
+{
+protected:
+    // Checks the members of an application that breaks the case's rule.
+    void Comprobar(const TCasoRegla &c, const TDatosZOV &zov)
+    {
+        Cargar(zov);
+        QWidget *campo = Pag().ValidateView();
+        if (!c.campo) {
+            EXPECT_EQ(campo, nullptr) << Pag().MsgError().toStdString();
+            return;
+        }
+        ASSERT_NE(campo, nullptr);
+        EXPECT_EQ(campo->objectName(), QLatin1String(c.campo));
+        EXPECT_EQ(Pag().GetIndex(), c.miembro);
+        EXPECT_TRUE(campo->isVisible());
+        EXPECT_EQ(Pag().MensajeDeFallo(campo), c.mensaje);
+        EXPECT_FALSE(Pag().Modified());
+    }
+};
 
 TEST_P(ReglasMiembrosTest, StopsAtTheFirstFailureOnItsMember)
 {
-    const TCasoRegla &c = GetParam();
     TDatosZOV zov = ExampleWithMembers(3);
-    c.romper(zov.Miembros);
-    Cargar(zov);
-    QWidget *campo = Pag().ValidateView();
-    if (!c.campo) {
-        EXPECT_EQ(campo, nullptr) << Pag().MsgError().toStdString();
-        return;
-    }
-    ASSERT_NE(campo, nullptr);
-    EXPECT_EQ(campo->objectName(), QLatin1String(c.campo));
-    EXPECT_EQ(Pag().GetIndex(), c.miembro);
-    EXPECT_TRUE(campo->isVisible());
-    EXPECT_EQ(Pag().MensajeDeFallo(campo), c.mensaje);
-    EXPECT_FALSE(Pag().Modified());
+    GetParam().romper(zov.Miembros);
+    Comprobar(GetParam(), zov);
 }
 
 // A case that breaks member 2 of 3.
@@ -338,32 +350,54 @@ TCasoRegla Caso(const char *caso, const char *campo, const QString &mensaje,
     return {caso, [romper](TDatosMiembros &m) { romper(m[1]); }, campo, 2, mensaje};
 }
 
+// The rules of a member in their order; each case breaks one rule of member 2.
+const TCasoRegla kReglas[] = {
+    Caso("r01SinNombre", "txtRazonSocial", "La razón social es obligatoria",
+         [](TDatosMiembro &m) { m.Miembro.RazonSocial = " \t"; }),
+    Caso("r02NombreLargo", "txtRazonSocial", "El tamaño máximo de la razón social son 200 caracteres",
+         [](TDatosMiembro &m) { m.Miembro.RazonSocial = QString(201, u'A'); }),
+    Caso("r03Nif", "txtCIF", "El NIF no tiene un formato correcto",
+         [](TDatosMiembro &m) { m.Miembro.CIF = "B2345678X"; }),
+    TCasoRegla{"r04NifDelPrimero", [](TDatosMiembros &m) { m[1].Miembro.CIF = m[0].Miembro.CIF; }, "txtCIF", 2,
+               "Ya existe un miembro con el mismo NIF (miembro #1)"},
+    Caso("r05Tipo", "cmbTipoEmpresa", "Debe indicar el tipo de entidad",
+         [](TDatosMiembro &m) { m.FormaJuridica.Naturaleza.clear(); }),
+    Caso("r06Naturaleza", "txtNatOtros", "Debe indicar la naturaleza jurídica de la entidad",
+         [](TDatosMiembro &m) { m.FormaJuridica.Descriptor = "  "; }),
+    Caso("r07Domicilio", "txtDomicilio", "El domicilio es obligatorio",
+         [](TDatosMiembro &m) { m.Direccion.Domicilio.clear(); }),
+    Caso("r08Postal", "txtCPostal", "El código postal debe tener 5 dígitos",
+         [](TDatosMiembro &m) { m.Direccion.CPOSTAL = " 4701 "; }),
+    Caso("r09Localidad", "txtLocalidad", "La localidad es obligatoria",
+         [](TDatosMiembro &m) { m.Direccion.Localidad.clear(); }),
+    Caso("r10Telefono", "txtTelefono", "El teléfono de contacto es obligatorio.",
+         [](TDatosMiembro &m) { m.Direccion.Telefono.clear(); }),
+};
+
+using OrdenReglasMiembrosTest = ReglasMiembrosTest;
+
+// Each rule stops the check at its field with its message, before the rules
+// after it: every later rule of the table is broken on the same member too.
+TEST_P(OrdenReglasMiembrosTest, StopsAtItsFieldBeforeTheRulesAfterIt)
+{
+    TDatosZOV zov = ExampleWithMembers(3);
+    const TCasoRegla *caso = std::find_if(std::begin(kReglas), std::end(kReglas), [](const TCasoRegla &c) {
+        return std::string_view(c.caso) == GetParam().caso;
+    });
+    for (const TCasoRegla *despues = std::end(kReglas) - 1; despues > caso; --despues)
+        despues->romper(zov.Miembros);
+    caso->romper(zov.Miembros);
+    Comprobar(*caso, zov);
+}
+
+INSTANTIATE_TEST_SUITE_P(Miembros, OrdenReglasMiembrosTest, ::testing::ValuesIn(kReglas), NombreDelCaso);
+
 INSTANTIATE_TEST_SUITE_P(
     Miembros, ReglasMiembrosTest,
-    ::testing::Values(Caso("sinNombre", "txtRazonSocial", "La razón social es obligatoria",
-                           [](TDatosMiembro &m) { m.Miembro.RazonSocial = " \t"; }),
-                      Caso("nombreLargo", "txtRazonSocial", "El tamaño máximo de la razón social son 200 caracteres",
-                           [](TDatosMiembro &m) { m.Miembro.RazonSocial = QString(201, u'A'); }),
-                      Caso("nombreDe200", nullptr, {},
+    ::testing::Values(Caso("nombreDe200", nullptr, {},
                            [](TDatosMiembro &m) { m.Miembro.RazonSocial = QString(200, u'A'); }),
-                      Caso("nif", "txtCIF", "El NIF no tiene un formato correcto",
-                           [](TDatosMiembro &m) { m.Miembro.CIF = "B2345678X"; }),
-                      TCasoRegla{"nifDelPrimero", [](TDatosMiembros &m) { m[1].Miembro.CIF = m[0].Miembro.CIF; },
-                                 "txtCIF", 2, "Ya existe un miembro con el mismo NIF (miembro #1)"},
                       TCasoRegla{"nifDelSegundo", [](TDatosMiembros &m) { m[2].Miembro.CIF = m[1].Miembro.CIF; },
                                  "txtCIF", 3, "Ya existe un miembro con el mismo NIF (miembro #2)"},
-                      Caso("tipo", "cmbTipoEmpresa", "Debe indicar el tipo de entidad",
-                           [](TDatosMiembro &m) { m.FormaJuridica.Naturaleza.clear(); }),
-                      Caso("naturaleza", "txtNatOtros", "Debe indicar la naturaleza jurídica de la entidad",
-                           [](TDatosMiembro &m) { m.FormaJuridica.Descriptor = "  "; }),
-                      Caso("domicilio", "txtDomicilio", "El domicilio es obligatorio",
-                           [](TDatosMiembro &m) { m.Direccion.Domicilio.clear(); }),
-                      Caso("postal", "txtCPostal", "El código postal debe tener 5 dígitos",
-                           [](TDatosMiembro &m) { m.Direccion.CPOSTAL = " 4701 "; }),
-                      Caso("localidad", "txtLocalidad", "La localidad es obligatoria",
-                           [](TDatosMiembro &m) { m.Direccion.Localidad.clear(); }),
-                      Caso("telefono", "txtTelefono", "El teléfono de contacto es obligatorio.",
-                           [](TDatosMiembro &m) { m.Direccion.Telefono.clear(); }),
                       // The rules run in order on a member, and member by member.
                       Caso("domicilioAntesQueTelefono", "txtDomicilio", "El domicilio es obligatorio",
                            [](TDatosMiembro &m) {
