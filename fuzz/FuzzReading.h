@@ -15,8 +15,7 @@ template <class Load> int FuzzRead(Load &&load)
     TDatosRegistroZOV datos;
     datos.ClearZOV();
     try {
-        if (!load(datos))
-            return 0;
+        load(datos);
         datos.ParserXmlToZOV();
     } catch (const ETextError &) {
         return 0; // a refused file: the user gets its message

@@ -82,29 +82,28 @@ public:
     bool SaveToFile(const QString &argFile, const QString &argPass);
     // Deciphers the data file into the document; "Error: 5001. ..." on failure,
     // the document then new and empty, the records untouched, and argFile +
-    // ".err" holding the deciphered bytes when the file could be read. False
-    // (nothing read) only without a document.
-    bool ReadDataFile(const QString &argFile, const QString &argPass);
+    // ".err" holding the deciphered bytes when the file could be read.
+    void ReadDataFile(const QString &argFile, const QString &argPass);
     // ReadDataFile, then ParserXmlToZOV (whose errors pass through).
-    bool ReadFromFile(const QString &argFile, const QString &argPass);
+    void ReadFromFile(const QString &argFile, const QString &argPass);
     // Loads a plain XML file into the document; 5001 on failure as ReadDataFile,
     // without a diagnostic file.
-    bool ReadXMLFile(const QString &argFile);
+    void ReadXMLFile(const QString &argFile);
     // ReadXMLFile, then ParserXmlToZOV.
-    bool ReadFromXMLFile(const QString &argFile);
+    void ReadFromXMLFile(const QString &argFile);
     // Appends the members of another data file; the index of the last member
-    // (member count - 1), or 0 without a document. Errors pass through.
+    // (member count - 1). Errors pass through.
     int LoadDataMembers(const QString &argFile, const QString &argPass);
 
     // The in-memory part of ReadDataFile and ReadXMLFile: the bytes a file holds.
-    bool ReadDataBytes(const QByteArray &fileBytes, const QString &argPass);
-    bool ReadXMLBytes(const QByteArray &xml);
+    void ReadDataBytes(const QByteArray &fileBytes, const QString &argPass);
+    void ReadXMLBytes(const QByteArray &xml);
 
     // --- Submission package ----------------------------------------------------
     // Writes the ZIP package to argFile: the XML entry, then the PDF entry when
     // tsPDFMem is given. Any failure is "Error: 4096. ..." wrapping the cause; the
     // previous file then stays unchanged. Control is used as it is.
-    bool SaveToZip(const QString &argFile, const QByteArray *tsPDFMem);
+    void SaveToZip(const QString &argFile, const QByteArray *tsPDFMem);
     // The name with "Á", "É", "Í", "Ó", "Ú" replaced by "A", "E", "I", "O", "U".
     static QString EncodingFileName(const QString &filename);
 
@@ -120,5 +119,6 @@ private:
     // Runs load; on any failure the document becomes new and empty and 5001 is raised.
     template <class F> void LoadOrReset(F &&load);
 
-    std::unique_ptr<TXmlDocument> _objXML;
+    // Made with the object, never replaced: there is always a document.
+    const std::unique_ptr<TXmlDocument> _objXML;
 };

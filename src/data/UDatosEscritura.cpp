@@ -124,8 +124,6 @@ void TDatosRegistroZOV::XMLAddStrChild(TXmlNode nodoPadre, const char *argClave,
 
 void TDatosRegistroZOV::ParserZOVToXml()
 {
-    if (!_objXML)
-        return;
     try {
         TXmlDocument &doc = *_objXML;
         doc.Clear();

@@ -115,10 +115,8 @@ bool TDatosRegistroZOV::SaveToFile(const QString &argFile, const QString &argPas
     return true;
 }
 
-bool TDatosRegistroZOV::ReadDataFile(const QString &argFile, const QString &argPass)
+void TDatosRegistroZOV::ReadDataFile(const QString &argFile, const QString &argPass)
 {
-    if (!_objXML)
-        return false;
     LoadOrReset([&] {
         const QByteArray deciphered = Decipher(ReadWholeFile(argFile, kMaxDataFileSize), argPass);
         try {
@@ -128,54 +126,38 @@ bool TDatosRegistroZOV::ReadDataFile(const QString &argFile, const QString &argP
             throw;
         }
     });
-    return true;
 }
 
-bool TDatosRegistroZOV::ReadDataBytes(const QByteArray &fileBytes, const QString &argPass)
+void TDatosRegistroZOV::ReadDataBytes(const QByteArray &fileBytes, const QString &argPass)
 {
-    if (!_objXML)
-        return false;
     LoadOrReset([&] { _objXML->LoadFromBytes(Decipher(fileBytes, argPass)); });
-    return true;
 }
 
-bool TDatosRegistroZOV::ReadFromFile(const QString &argFile, const QString &argPass)
+void TDatosRegistroZOV::ReadFromFile(const QString &argFile, const QString &argPass)
 {
-    if (!ReadDataFile(argFile, argPass))
-        return false;
+    ReadDataFile(argFile, argPass);
     ParserXmlToZOV();
-    return true;
 }
 
-bool TDatosRegistroZOV::ReadXMLFile(const QString &argFile)
+void TDatosRegistroZOV::ReadXMLFile(const QString &argFile)
 {
-    if (!_objXML)
-        return false;
     LoadOrReset([&] { _objXML->LoadFromBytes(ReadWholeFile(argFile, kMaxDataFileSize)); });
-    return true;
 }
 
-bool TDatosRegistroZOV::ReadXMLBytes(const QByteArray &xml)
+void TDatosRegistroZOV::ReadXMLBytes(const QByteArray &xml)
 {
-    if (!_objXML)
-        return false;
     LoadOrReset([&] { _objXML->LoadFromBytes(xml); });
-    return true;
 }
 
-bool TDatosRegistroZOV::ReadFromXMLFile(const QString &argFile)
+void TDatosRegistroZOV::ReadFromXMLFile(const QString &argFile)
 {
-    if (!ReadXMLFile(argFile))
-        return false;
+    ReadXMLFile(argFile);
     ParserXmlToZOV();
-    return true;
 }
 
 int TDatosRegistroZOV::LoadDataMembers(const QString &argFile, const QString &argPass)
 {
-    if (!_objXML)
-        return 0;
-    if (ReadDataFile(argFile, argPass))
-        ParserXmlToMiembros(true);
+    ReadDataFile(argFile, argPass);
+    ParserXmlToMiembros(true);
     return int(ZOV.Miembros.size()) - 1;
 }

@@ -39,7 +39,7 @@ QString TDatosRegistroZOV::EncodingFileName(const QString &filename)
     return name;
 }
 
-bool TDatosRegistroZOV::SaveToZip(const QString &argFile, const QByteArray *tsPDFMem)
+void TDatosRegistroZOV::SaveToZip(const QString &argFile, const QByteArray *tsPDFMem)
 {
     try {
         const QByteArray xml = BuildCheckedXml(kReparseFailed);
@@ -52,5 +52,4 @@ bool TDatosRegistroZOV::SaveToZip(const QString &argFile, const QByteArray *tsPD
     } catch (const std::exception &e) {
         throw EZOVError(kZipFailed, e);
     }
-    return true;
 }

@@ -213,8 +213,6 @@ void TFPrincipal::HideWorkForms()
 
 void TFPrincipal::ShowWorkForm()
 {
-    if (!formWorker)
-        return;
     QWidget *vista = formWorker->Vista();
     if (vista->parentWidget() != pnlMain)
         vista->setParent(pnlMain);

@@ -75,8 +75,7 @@ public:
     bool LoadData(const QString &argFiledata);
     // Saves the application as the data file `sNombre` in the data folder.
     // A name that cannot be a file name, and errors of the data layer, are raised.
-    bool SalvarDatos(const QString &sNombre, const QString &sId);
-    void ShowWorkForm();
+    void SalvarDatos(const QString &sNombre, const QString &sId);
     void HideWorkForms();
 
     TDatosRegistroZOV &CurrentZOV() const { return *currentZOV; }
@@ -131,6 +130,8 @@ private:
     void LimpiarModificado();
     // Puts a page button down (the others up) and shows its page.
     void MostrarPagina(QAction *boton);
+    // Shows the page a page button chose (formWorker) over the whole panel.
+    void ShowWorkForm();
     void PulsarPagina(QAction *boton, TPaginaCuestionario *pagina);
     // Puts the focus on the first field of the page on show, unless it is there already.
     void EnfocarPrimerCampo();

@@ -101,7 +101,7 @@ bool TFPrincipal::PuedeReemplazar(const QString &nombre)
     return _prompts.Message(TMsgKind::Confirmation, TMsgButtons::YesNo, pregunta.arg(nombre)) == TMsgResult::Yes;
 }
 
-bool TFPrincipal::SalvarDatos(const QString &sNombre, const QString &)
+void TFPrincipal::SalvarDatos(const QString &sNombre, const QString &)
 {
     if (!EsNombreFicheroValido(sNombre))
         throw ETextError(QStringLiteral("Error: 4094. El nombre de la solicitud no es válido como nombre de fichero."));
@@ -111,7 +111,6 @@ bool TFPrincipal::SalvarDatos(const QString &sNombre, const QString &)
     currentZOV->SaveToFile(fichero, kDataFilePassPhrase);
     _ficheroActual = fichero;
     LimpiarModificado();
-    return true;
 }
 
 void TFPrincipal::tbCleanClick()

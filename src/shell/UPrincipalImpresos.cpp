@@ -44,12 +44,12 @@ void TFPrincipal::tbPreviewClick()
     MsgBar(QStringLiteral("Preparando previsualización..."));
     ApplyChanges();
     if (tbSolicitud->isChecked())
-        LanzarInforme(_prompts, _ventanas.FQRSolicitud, this);
+        LanzarInforme(_prompts, *_ventanas.FQRSolicitud, this);
     if (tbSolicitante->isChecked())
-        LanzarInforme(_prompts, _ventanas.FQRSolicitante, this);
+        LanzarInforme(_prompts, *_ventanas.FQRSolicitante, this);
     if (tbMiembros->isChecked() && !currentZOV->ZOV.Miembros.isEmpty()) {
         _ventanas.FMiembros->RefreshView();
-        LanzarInforme(_prompts, _ventanas.FQRMiembros, this);
+        LanzarInforme(_prompts, *_ventanas.FQRMiembros, this);
     }
     MsgBar(QStringLiteral("Previsualización finalizada correctamente."));
 }

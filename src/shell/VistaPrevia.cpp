@@ -32,18 +32,16 @@ void Imprimir(QPrinter &printer, const TPaginas &paginas)
     DibujarPaginas(printer, painter, paginas);
 }
 
-bool LanzarInforme(TPrompts &prompts, TInforme *QRPTInforme, QWidget *parent)
+void LanzarInforme(TPrompts &prompts, TInforme &QRPTInforme, QWidget *parent)
 {
-    if (!QRPTInforme)
-        return false;
     // One run: the pages the preview shows are the pages it prints.
-    const TPaginas paginas = QRPTInforme->Preparar();
+    const TPaginas paginas = QRPTInforme.Preparar();
     QPrinter printer(QPrinter::HighResolution);
-    PrepararImpresora(printer, *QRPTInforme);
+    PrepararImpresora(printer, QRPTInforme);
 
     QPrintPreviewDialog vista(&printer, parent);
     vista.setObjectName(QStringLiteral("FVistaPrevia"));
-    vista.setWindowTitle(QRPTInforme->Titulo());
+    vista.setWindowTitle(QRPTInforme.Titulo());
     QObject::connect(&vista, &QPrintPreviewDialog::paintRequested, &vista,
                      [&paginas](QPrinter *impresora) { Imprimir(*impresora, paginas); });
     const QSize pantalla = QGuiApplication::primaryScreen()->availableGeometry().size();
@@ -51,5 +49,4 @@ bool LanzarInforme(TPrompts &prompts, TInforme *QRPTInforme, QWidget *parent)
     if (auto *hoja = vista.findChild<QPrintPreviewWidget *>())
         hoja->fitToWidth();
     prompts.RunModal(vista);
-    return true;
 }

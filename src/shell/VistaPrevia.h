@@ -12,9 +12,8 @@ class QPrinter;
 class QWidget;
 class TPrompts;
 
-// Runs the report and shows its pages in the preview until the user closes
-// it; false, with nothing shown, without a report.
-bool LanzarInforme(TPrompts &prompts, TInforme *QRPTInforme, QWidget *parent = nullptr);
+// Runs the report and shows its pages in the preview until the user closes it.
+void LanzarInforme(TPrompts &prompts, TInforme &QRPTInforme, QWidget *parent = nullptr);
 
 // Sets the printer up for the report: A4 upright, the whole sheet (the page
 // images carry their own margins), the report's name and number of copies.

@@ -121,7 +121,7 @@ TEST(Package, EntriesAreTheExportAndThePdfWithEveryHeaderField)
             const QString exported = dir.filePath(QStringLiteral("exportada.xml"));
             datos.SaveToFile(exported, QString());
             const QString package = dir.filePath(QStringLiteral("Solicitud_B12345674.zip"));
-            EXPECT_TRUE(datos.SaveToZip(package, &pdf));
+            datos.SaveToZip(package, &pdf);
             ExpectPackage(FileBytes(package),
                           {{c.storedBase + ".xml", FileBytes(exported)}, {c.storedBase + ".pdf", pdf}}, c.flags);
         }

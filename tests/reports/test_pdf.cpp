@@ -192,7 +192,7 @@ TEST_F(Pdf, ThePackagesPdfEntryIsThePdfByteForByte)
 {
     const QByteArray pdf = EnMemoria();
     const QString paquete = Ruta(QStringLiteral("paquete.zip"));
-    ASSERT_TRUE(_datos.SaveToZip(paquete, &pdf));
+    _datos.SaveToZip(paquete, &pdf);
     const TZipArchive zip = ReadZip(FileBytes(paquete));
     ASSERT_EQ(zip.locals.size(), 2);
     EXPECT_EQ(zip.locals[1].name, QStringLiteral("COMPAÑIA ÑANDU, S.L..pdf").toUtf8());
