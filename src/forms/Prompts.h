@@ -115,3 +115,9 @@ bool MsgConfirm(TPrompts &prompts, const QString &text);
 // an error box titled "TELVO"; nothing escapes, so it is safe inside a Qt slot.
 // True when the command ran to its end.
 bool RunGuarded(TPrompts &prompts, const std::function<void()> &command);
+// A slot that runs the member function `handler` of `objeto` as one user
+// command (RunGuarded): for a button, a menu entry, a shortcut, a list.
+template <class T> std::function<void()> ComandoGuardado(TPrompts &prompts, T *objeto, void (T::*handler)())
+{
+    return [&prompts, objeto, handler] { RunGuarded(prompts, [objeto, handler] { (objeto->*handler)(); }); };
+}

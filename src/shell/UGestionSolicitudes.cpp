@@ -105,9 +105,7 @@ TFSolicitudes::TFSolicitudes(TPrompts &prompts, QWidget *parent)
     layout->addLayout(cuerpo, 1);
 
     // Commands of the window run guarded, like the main window's.
-    const auto guardado = [this](void (TFSolicitudes::*handler)()) {
-        return [this, handler] { RunGuarded(_prompts, [&] { (this->*handler)(); }); };
-    };
+    const auto guardado = [this](void (TFSolicitudes::*handler)()) { return ComandoGuardado(_prompts, this, handler); };
     connect(sbCrear, &QToolButton::clicked, this, guardado(&TFSolicitudes::sbCrearClick));
     connect(sbAbrir, &QToolButton::clicked, this, guardado(&TFSolicitudes::sbAbrirClick));
     connect(sbBorrar, &QToolButton::clicked, this, guardado(&TFSolicitudes::sbBorrarClick));

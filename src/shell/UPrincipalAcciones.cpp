@@ -114,9 +114,7 @@ void TFPrincipal::CrearComandos()
         accion->setEnabled(c.inicial);
         if (c.atajo)
             accion->setShortcut(QKeySequence(QString::fromLatin1(c.atajo)));
-        const auto handler = c.handler;
-        connect(accion, &QAction::triggered, this,
-                [this, handler] { RunGuarded(_prompts, [&] { (this->*handler)(); }); });
+        connect(accion, &QAction::triggered, this, ComandoGuardado(_prompts, this, c.handler));
         if (c.separadorMenu)
             menu[c.menu]->addSeparator();
         menu[c.menu]->addAction(accion);
