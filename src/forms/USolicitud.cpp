@@ -366,8 +366,8 @@ TFSolicitud::TFSolicitud(TPrompts &prompts, QWidget *parent)
                 Registro().Protegido([this, fila] { CargoChange(fila); }));
         CargoChange(fila);
     }
-    AbrirFirmas(kFirmaRepresentantes, false);
-    AbrirFirmas(kFirmaApoderados, false);
+    AbrirFirmas(kFirmaRepresentantes, false, false);
+    AbrirFirmas(kFirmaApoderados, false, false);
 }
 
 TDatosRegistroZOV *TFSolicitud::GetZOV()
@@ -464,23 +464,23 @@ bool TFSolicitud::Nombrado(const TRefCampo &nombre) const
     return !EstaVacio(Registro().Texto(nombre));
 }
 
-void TFSolicitud::NombreRepresentanteExit(QWidget *)
+void TFSolicitud::NombreRepresentanteExit(QWidget *campo)
 {
     bool otro = false;
     for (int fila = 2; fila <= kRepresentantes; ++fila)
         otro = otro || Nombrado({kRepresentante.nombre, fila});
-    AbrirFirmas(kFirmaRepresentantes, Nombrado({kRepresentante.nombre, 1}) && otro);
+    AbrirFirmas(kFirmaRepresentantes, Nombrado({kRepresentante.nombre, 1}) && otro, campo != nullptr);
 }
 
-void TFSolicitud::NombreAporderadoExit(QWidget *)
+void TFSolicitud::NombreAporderadoExit(QWidget *campo)
 {
     bool todos = true;
     for (int fila = 1; fila <= kApoderados; ++fila)
         todos = todos && Nombrado({kApoderado.nombre, fila});
-    AbrirFirmas(kFirmaApoderados, todos);
+    AbrirFirmas(kFirmaApoderados, todos, campo != nullptr);
 }
 
-void TFSolicitud::AbrirFirmas(std::span<const TCampoSolicitud, 2> firmas, bool abrir)
+void TFSolicitud::AbrirFirmas(std::span<const TCampoSolicitud, 2> firmas, bool abrir, bool porElUsuario)
 {
     QAbstractButton *uno = Registro().Boton(firmas[0]);
     QAbstractButton *otro = Registro().Boton(firmas[1]);
@@ -490,9 +490,11 @@ void TFSolicitud::AbrirFirmas(std::span<const TCampoSolicitud, 2> firmas, bool a
         uno->setChecked(false);
         otro->setChecked(false);
     } else if (!uno->isChecked()) {
-        // The rule's choice is an edit, as a click on the radio is.
         uno->setChecked(true);
-        SetModified(true);
+        // The rule's choice after the user left a name is an edit, as a click
+        // on the radio is; showing an application is none.
+        if (porElUsuario)
+            SetModified(true);
     }
 }
 

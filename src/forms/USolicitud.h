@@ -31,7 +31,8 @@ public:
     // The province of the postal code's first two characters.
     void txtCPostalExit(QWidget *campo);
     // The signature pair of the representatives: open, with "FIRMA
-    // MANCOMUNADA" chosen, when row 1 and another row are named.
+    // MANCOMUNADA" chosen, when row 1 and another row are named. Left by the
+    // user (`campo`), that choice is an edit; called to show the page, none.
     void NombreRepresentanteExit(QWidget *campo = nullptr);
     // The signature pair of the authorised persons: open when both are named.
     void NombreAporderadoExit(QWidget *campo = nullptr);
@@ -47,8 +48,9 @@ private:
     void MostrarFirmas(TDatosSolicitud &s);
     // A row of people has a name.
     bool Nombrado(const TRefCampo &nombre) const;
-    // Opens a signature pair with its first radio chosen, or closes it clear.
-    void AbrirFirmas(std::span<const TCampo<TFSolicitud, TDatosSolicitud>, 2> firmas, bool abrir);
+    // Opens a signature pair with its first radio chosen (an edit when it is
+    // the user's doing), or closes it clear.
+    void AbrirFirmas(std::span<const TCampo<TFSolicitud, TDatosSolicitud>, 2> firmas, bool abrir, bool porElUsuario);
 
     TSeccionSolicitud _entidad;
     TSeccionSolicitud _representantes;

@@ -14,6 +14,7 @@
 #include "USolicitante.h"
 #include "USolicitud.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -555,9 +556,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShellTest, UnsavedChangesFollowEveryEditWhateverThePagesDoWithTheirFlags)
 {
-    CargarEjemplo({QStringLiteral("ACME"), kCIF, QStringLiteral("GESTORA"), {QStringLiteral("SOCIO")}});
     QSignalSpy ediciones(&Principal(), &TFPrincipal::Edicion);
     QSignalSpy pendientes(&Principal(), &TFPrincipal::CambiosPendientes);
+    // Two named representatives and no signature chosen: showing them opens
+    // the pair (the rule chooses its first radio, the stored choice wins),
+    // which is no edit of the user.
+    TDatosRegistroZOV datos;
+    datos.ZOV = Aplicacion({QStringLiteral("ACME"), kCIF, QStringLiteral("GESTORA"), {QStringLiteral("SOCIO")}});
+    datos.ZOV.Solicitud.FirmaMancomunada = datos.ZOV.Solicitud.FirmaSolidaria = false;
+    QDir().mkpath(GetDataPath());
+    datos.SaveToFile(DataFile(QStringLiteral("ACME")), kDataFilePassPhrase);
+    AbrirEnLista(QStringLiteral("ACME"));
+    Click("tbLoad");
+    _prompts.TakeDialogs();
+    ASSERT_TRUE(V().FSolicitud->findChild<QAbstractButton *>(QStringLiteral("rbMancomunada"))->isEnabled());
+    EXPECT_TRUE(ediciones.isEmpty()) << "showing a loaded application is no edit";
+    EXPECT_TRUE(pendientes.isEmpty());
     EXPECT_FALSE(Principal().HayCambiosPendientes());
 
     VerPagina("tbSolicitante");
