@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: EUPL-1.2
 #include "RegZOV.h"
 
+#include "Apertura.h"
 #include "PromptsQt.h"
 #include "Splash.h"
 #include "UAcercaDe.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTextStream>
 #include <QTimer>
 #include <QTranslator>
 
@@ -80,6 +82,17 @@ void PrepararAplicacion(QApplication &app)
     // every title ("... - TELVO").
 }
 
+void AbrirDeLineaDeOrdenes(TFPrincipal &principal, const QStringList &argumentos, QTextStream &avisos)
+{
+    const TArgumentos leidos = LeerArgumentos(argumentos);
+    for (const QString &aviso : leidos.avisos)
+        avisos << aviso << Qt::endl;
+    if (leidos.fichero)
+        QMetaObject::invokeMethod(
+            &principal, [&principal, fichero = *leidos.fichero] { principal.AbrirFichero(fichero); },
+            Qt::QueuedConnection);
+}
+
 int RegZOV(QApplication &app)
 {
     PrepararAplicacion(app);
@@ -93,6 +106,8 @@ int RegZOV(QApplication &app)
 
     TVentanasPrograma ventanas = CrearVentanas(prompts, [&](int p) { splash.SetProgreso(p); });
     ventanas.FPrincipal->show();
+    QTextStream errores(stderr);
+    AbrirDeLineaDeOrdenes(*ventanas.FPrincipal, QApplication::arguments().mid(1), errores);
     // The splash stays on top until its timer's first tick closes it.
     splash.raise();
     return app.exec();

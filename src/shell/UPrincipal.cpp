@@ -3,6 +3,7 @@
 // the screen, the hosting of the pages and the closing of the window.
 #include "UPrincipal.h"
 
+#include "Apertura.h"
 #include "Iconos.h"
 #include "Informe.h"
 #include "PaginaCuestionario.h"
@@ -56,6 +57,9 @@ TFPrincipal::TFPrincipal(TPrompts &prompts, QWidget *parent)
 
     SetMsgBarSink([this](const QString &text) { MostrarMensaje(text); });
     MsgBar(QStringLiteral("Aplicación iniciada."));
+    // A file dropped anywhere on the window opens as one named on the command line.
+    QApplication::instance()->installEventFilter(
+        new TArrastreFicheros(this, [this](const QString &fichero) { AbrirFichero(fichero); }));
 }
 
 TFPrincipal::~TFPrincipal()

@@ -30,21 +30,33 @@ bool TFPrincipal::GuardarPendientes()
     }
 }
 
-void TFPrincipal::tbLoadClick()
+bool TFPrincipal::EmpezarCarga()
 {
     if (!GuardarPendientes()) {
         MsgBar(QStringLiteral("Carga cancelada."));
-        return;
+        return false;
     }
     MsgBar(QStringLiteral("Cargagando una solicitud (ZOV)..."));
+    return true;
+}
+
+void TFPrincipal::tbLoadClick()
+{
+    if (!EmpezarCarga())
+        return;
     if (_prompts.RunModal(*_ventanas.FSolicitudes) != QDialog::Accepted) {
         MsgBar(QStringLiteral("Carga cancelada."));
         return;
     }
-    currentZOV->ClearZOV();
     const QString nombre = _ventanas.FSolicitudes->Solicitante();
+    CargarSolicitud(RutaFicheroDatos(nombre), nombre);
+}
+
+void TFPrincipal::CargarSolicitud(const QString &fichero, const QString &nombre)
+{
     // No file yet: a new application under the chosen name.
-    if (!LoadData(RutaFicheroDatos(nombre))) {
+    if (!LoadData(fichero)) {
+        currentZOV->ClearZOV();
         currentZOV->ZOV.Solicitud.Entidad.RazonSocial = nombre;
         _ficheroActual.clear();
     }
@@ -61,13 +73,25 @@ bool TFPrincipal::LoadData(const QString &argFiledata)
 {
     if (!QFileInfo(argFiledata).isFile())
         return false;
-    currentZOV->ClearZOV();
-    currentZOV->ReadFromFile(argFiledata, kDataFilePassPhrase);
+    LeerConservando([&] { currentZOV->ReadFromFile(argFiledata, kDataFilePassPhrase); });
     _ficheroActual = argFiledata;
     RefrescarPaginas();
     MostrarPagina(tbSolicitud);
     MsgBar(QStringLiteral("Datos cargados correctamente."));
     return true;
+}
+
+void TFPrincipal::LeerConservando(const std::function<void()> &leer)
+{
+    // The records share their data: keeping them copies no member.
+    const TDatosZOV anteriores = currentZOV->ZOV;
+    currentZOV->ClearZOV();
+    try {
+        leer();
+    } catch (...) {
+        currentZOV->ZOV = anteriores;
+        throw;
+    }
 }
 
 void TFPrincipal::tbSaveClick()
