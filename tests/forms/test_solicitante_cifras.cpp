@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 // The error box of a page's own message (MsgError), under the kind's title.
@@ -259,6 +261,40 @@ TEST_F(CifrasTest, ShiftingForwardFromTheStaffGridMovesBothGridsALeft)
     EXPECT_EQ(Columna(4), QStringList(6, QStringLiteral("0")));
     EXPECT_EQ(Texto("txtSumaPA4"), QStringLiteral("        0"));
     TakeStatus();
+}
+
+TEST_F(CifrasTest, NoShiftBeyondTheLargestOrTheSmallestYear)
+{
+    struct Caso
+    {
+        const char *etiqueta;
+        qint32 anio;
+        const char *boton;
+        QString pregunta;
+        QStringList anios;
+    };
+    constexpr qint32 kMayor = std::numeric_limits<qint32>::max();
+    constexpr qint32 kMenor = std::numeric_limits<qint32>::min();
+    const Caso casos[] = {
+        {"el mayor", kMayor, "sbAnioMas", kMas, {"2147483645", "2147483646", "2147483647", "2147483648"}},
+        {"el menor", kMenor, "sbAnioMenos", kMenos, {"-2147483650", "-2147483649", "-2147483648", "-2147483647"}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.etiqueta);
+        TDatosZOV zov = ExampleApplication();
+        zov.Solicitante.ActividadPrincipal.Anio = caso.anio;
+        Cargar(zov);
+        const QStringList columnas[] = {Columna(1), Columna(2), Columna(3), Columna(4)};
+        _prompts.AnswerMessage(TMsgResult::Ok);
+        Boton(caso.boton)->click();
+        EXPECT_EQ(_prompts.TakeMessages(), QList{Confirm(caso.pregunta)});
+        EXPECT_EQ(Modelo().ActividadPrincipal.Anio, caso.anio);
+        EXPECT_EQ(Anios("lblPAnioA%1"), caso.anios);
+        for (int c = 1; c <= 4; ++c)
+            EXPECT_EQ(Columna(c), columnas[c - 1]) << "columna " << c;
+        EXPECT_FALSE(Pag().Modified());
+        TakeStatus();
+    }
 }
 
 TEST_F(CifrasTest, AShiftWithoutADataObjectAsksAndDoesNothing)
