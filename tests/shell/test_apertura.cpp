@@ -221,7 +221,8 @@ struct TCasoIlegible
     const char *nombre;
     // The file's bytes; nullptr for no file at all.
     const char *contenido;
-    // The error box's text; %1 is the file's path.
+    // The first line of the error box's text (a cause may follow); %1 is the
+    // file's path.
     QString error;
     // Whether the question about unsaved edits comes first (not for a file
     // that is not there: there is nothing to ask about).
@@ -254,7 +255,11 @@ TEST_P(IlegibleTest, ShowsTheErrorAndChangesNothing)
     }
     cajas.append(ErrorBox(c.error.contains(u"%1") ? c.error.arg(fichero) : c.error));
     Principal().AbrirFichero(fichero);
-    EXPECT_EQ(_prompts.TakeMessages(), cajas);
+    QList<TScriptedPrompts::TShownMessage> mostradas = _prompts.TakeMessages();
+    // What the program knows of the cause comes on the lines after the first.
+    if (!mostradas.isEmpty())
+        mostradas.last().text = mostradas.last().text.section(QStringLiteral("\r\n"), 0, 0);
+    EXPECT_EQ(mostradas, cajas);
 
     EXPECT_EQ(Zov(), antes);
     EXPECT_EQ(Campo(V().FSolicitud, "txtRazonSocial")->text(), QStringLiteral("ACME"));

@@ -19,7 +19,12 @@ namespace {
 
 const QString kFiltroZOV = QStringLiteral("Datos ZOV (*.ZOV)|*.ZOV");
 const QString kFiltroXML = QStringLiteral("Datos XML (*.XML)|*.XML");
-const QString kError5001 = QStringLiteral("Error: 5001. No es un fichero de datos válido.");
+// A failed read: the first line every failed read gives, then its cause as the parser words it.
+QString Error5001(const char *causa)
+{
+    return QStringLiteral("Error: 5001. No es un fichero de datos válido.\r\nError interno(EXMLDocError): ") +
+           QString::fromUtf8(causa);
+}
 const QString kSobreescribir = QStringLiteral("Ya existe una solicitud con ese nombre. ¿Sobreescribir?");
 
 TFileRequest Abrir(const QString &filter)
@@ -200,7 +205,7 @@ TEST_F(ShellTest, ADataFileUnderAnotherPassPhraseIsRefused)
     _prompts.AnswerFile(fichero);
     Click("tbImport");
     _prompts.TakeFileRequests();
-    EXPECT_EQ(_prompts.TakeMessages(), QList{ErrorBox(kError5001)});
+    EXPECT_EQ(_prompts.TakeMessages(), QList{ErrorBox(Error5001("Línea 1: Start tag expected, '<' not found"))});
     EXPECT_FALSE(Tb("tbSave")->isEnabled());
     EXPECT_TRUE(Tb("tbImport")->isEnabled());
 }
@@ -288,7 +293,7 @@ TEST_F(ShellTest, ImportingAFileThatIsNotXmlIsRefused)
     _prompts.AnswerFile(fichero);
     Click("tbImportXML");
     _prompts.TakeFileRequests();
-    EXPECT_EQ(_prompts.TakeMessages(), QList{ErrorBox(kError5001)});
+    EXPECT_EQ(_prompts.TakeMessages(), QList{ErrorBox(Error5001("Línea 1: Premature end of data in tag sin line 1"))});
 }
 
 // --- Members --------------------------------------------------------------------------
