@@ -2,6 +2,7 @@
 #include "RegZOV.h"
 
 #include "Apertura.h"
+#include "DiskFile.h"
 #include "PromptsQt.h"
 #include "Splash.h"
 #include "UAcercaDe.h"
@@ -59,7 +60,17 @@ TVentanasPrograma CrearVentanas(TPrompts &prompts, const std::function<void(int)
     // The pages wrote their loading messages when they took the empty data
     // object; nothing has been loaded yet.
     MsgBar(QStringLiteral("Aplicación iniciada."));
+    QuitarRestosDeGuardados();
     return v;
+}
+
+void QuitarRestosDeGuardados()
+{
+    const int restos = RemoveAbandonedTemporaryFiles(LocalAppDataPath());
+    if (restos == 1)
+        MsgBar(QStringLiteral("Se ha borrado 1 copia temporal que dejó un guardado interrumpido."));
+    else if (restos > 1)
+        MsgBar(QStringLiteral("Se han borrado %1 copias temporales que dejaron guardados interrumpidos.").arg(restos));
 }
 
 std::unique_ptr<QTranslator> TraduccionQt()

@@ -46,9 +46,15 @@ struct TVentanasPrograma
     ~TVentanasPrograma();
 };
 
-// Creates the windows in their order and ends with SetFormData. `progreso`
-// is told 4, 6, 8 and 10 as the groups of windows exist.
+// Creates the windows in their order and ends with SetFormData, then clears
+// the data folder of what interrupted saves left (QuitarRestosDeGuardados).
+// `progreso` is told 4, 6, 8 and 10 as the groups of windows exist.
 TVentanasPrograma CrearVentanas(TPrompts &prompts, const std::function<void(int)> &progreso);
+
+// Removes from the data folder the temporary files that saves killed in the
+// middle left (RemoveAbandonedTemporaryFiles), and says in the status bar how
+// many, when there were any.
+void QuitarRestosDeGuardados();
 
 // Qt's Spanish translation of its own texts (file dialogs, standard buttons,
 // context menus), or nullptr when the translations are not installed.
