@@ -5,6 +5,7 @@
 #include "Apertura.h"
 #include "FicherosDatos.h"
 #include "FormularioWeb.h"
+#include "NombreFichero.h"
 #include "PaginaCuestionario.h"
 #include "Prompts.h"
 #include "UAuxiliar.h"
@@ -55,8 +56,10 @@ std::optional<QString> TFPrincipal::DestinoExportacion(const TExportacion &expor
         MsgError(_prompts, kNoCumplimentada);
         return std::nullopt;
     }
-    const QString propuesto = QStringLiteral("Solicitud_") + currentZOV->ZOV.Solicitud.Entidad.CIF +
-                              QString::fromLatin1(exportacion.extension);
+    // The identifier may hold anything an imported document brought.
+    const QString propuesto =
+        NombreFicheroPortable(QStringLiteral("Solicitud_") + currentZOV->ZOV.Solicitud.Entidad.CIF,
+                              QString::fromLatin1(exportacion.extension));
     const std::optional<QString> fichero =
         _prompts.AskFile({TFileDialogKind::Save, QStringLiteral("Guardar datos de solicitud de registro"),
                           QString::fromUtf8(exportacion.filtro), propuesto, QStringLiteral("ZOV")});
