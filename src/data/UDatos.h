@@ -51,6 +51,9 @@ public:
     void ParserXmlToSolicitud();
     void ParserXmlToSolicitante();
     void ParserXmlToMiembros(bool argAdd);
+    // How many characters of the texts the last of those readings took (a whole
+    // document, or the members alone) Windows-1252 lacks: each became "?".
+    qsizetype CaracteresSustituidos() const { return _sustituidos; }
 
     static QString ReadXMLStringDef(TXmlNode argNodo, const QString &argDefecto);
     static qint32 ReadXMLIntDef(TXmlNode argNodo, qint32 argDefecto);
@@ -125,4 +128,5 @@ private:
     template <class F> void LoadOrReset(F &&load);
 
     std::unique_ptr<TXmlDocument> _objXML;
+    qsizetype _sustituidos = 0;
 };

@@ -4,6 +4,7 @@
 #include "UPrincipal.h"
 
 #include "Apertura.h"
+#include "Cp1252.h"
 #include "Iconos.h"
 #include "Informe.h"
 #include "PaginaCuestionario.h"
@@ -200,6 +201,12 @@ void TFPrincipal::RefrescarPaginas()
 void TFPrincipal::MarcarImportado()
 {
     _cambiosPendientes = true;
+}
+
+void TFPrincipal::AvisarSustituidos()
+{
+    if (const qsizetype sustituidos = currentZOV->CaracteresSustituidos())
+        MsgBar(Cp1252::ReplacedNotice(sustituidos));
 }
 
 void TFPrincipal::LimpiarModificado()

@@ -150,6 +150,9 @@ private:
     void LeerConservando(const std::function<void()> &leer);
     // After an import: the application holds data no file holds yet.
     void MarcarImportado();
+    // After a read: says in the status bar how many characters of the file
+    // became "?", when any did.
+    void AvisarSustituidos();
     bool FormCloseQuery();
     void pnlMainResize();
 

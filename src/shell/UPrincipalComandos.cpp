@@ -55,7 +55,8 @@ void TFPrincipal::tbLoadClick()
 void TFPrincipal::CargarSolicitud(const QString &fichero, const QString &nombre)
 {
     // No file yet: a new application under the chosen name.
-    if (!LoadData(fichero)) {
+    const bool leida = LoadData(fichero);
+    if (!leida) {
         currentZOV->ClearZOV();
         currentZOV->ZOV.Solicitud.Entidad.RazonSocial = nombre;
         _ficheroActual.clear();
@@ -67,6 +68,8 @@ void TFPrincipal::CargarSolicitud(const QString &fichero, const QString &nombre)
     MsgBar(QStringLiteral("Presentando solicitud..."));
     MostrarPagina(tbSolicitud);
     MsgBar(QStringLiteral("Solicitud en pantalla."));
+    if (leida)
+        AvisarSustituidos();
 }
 
 bool TFPrincipal::LoadData(const QString &argFiledata)

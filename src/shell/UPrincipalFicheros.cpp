@@ -80,10 +80,13 @@ void TFPrincipal::tbImportClick()
 
 void TFPrincipal::ImportarDatos(const QString &fichero)
 {
-    if (LoadData(fichero))
+    const bool leido = LoadData(fichero);
+    if (leido)
         MarcarImportado();
     UpdateViewControls();
     MsgBar(kImportados);
+    if (leido)
+        AvisarSustituidos();
 }
 
 void TFPrincipal::tbImportXMLClick()
@@ -101,6 +104,7 @@ void TFPrincipal::ImportarXml(const QString &fichero)
     MostrarPagina(tbSolicitud);
     UpdateViewControls();
     MsgBar(kImportados);
+    AvisarSustituidos();
 }
 
 void TFPrincipal::AbrirFichero(const QString &fichero)
@@ -146,6 +150,7 @@ void TFPrincipal::tbMemberImportClick()
     miembros->RefreshView();
     UpdateViewControls();
     MsgBar(kImportados);
+    AvisarSustituidos();
 }
 
 void TFPrincipal::tbExportToXMLClick()

@@ -4,6 +4,7 @@
 #include "FileTesting.h"
 #include "PdfTools.h"
 #include "SampleZov.h"
+#include "TestFiles.h"
 #include "ZipReader.h"
 
 #include <QProcess>
@@ -330,4 +331,22 @@ TEST_F(Cli, AFailedConversionNeverWritesItsDiagnosticCopyThroughALink)
         EXPECT_TRUE(QFileInfo(input + QStringLiteral(".err")).isSymLink());
         EXPECT_FALSE(QFile::exists(Path(QStringLiteral("salida.xml"))));
     }
+}
+
+TEST_F(Cli, CharactersThatBecameQuestionMarksAreToldOnStandardError)
+{
+    const QString input = Path(QStringLiteral("lodz.xml"));
+    ASSERT_TRUE(WriteFileBytes(input, Fixture(QStringLiteral("fuera-de-windows-1252.xml"))));
+    const QString output = Path(QStringLiteral("lodz.ZOV"));
+    const CliRun run = RunCli({QStringLiteral("convertir"), input, output}, Home());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err,
+              QStringLiteral("4 caracteres del fichero no caben en Windows-1252 y se han sustituido por «?».\n"));
+    EXPECT_EQ(run.out, QStringLiteral("Solicitud guardada en «%1».\n").arg(output));
+    EXPECT_EQ(Load(output, kDataFilePassPhrase).Solicitud.Entidad.RazonSocial, QStringLiteral("?ÓD? S.A."));
+
+    // Read again, the file holds nothing more to replace.
+    const CliRun again = RunCli({QStringLiteral("convertir"), output, Path(QStringLiteral("de-nuevo.xml"))}, Home());
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.err, QString());
 }

@@ -108,6 +108,24 @@ TEST(XmlReader, DerivedAmountsHoldAtTheLimitsInsteadOfWrapping)
     }
 }
 
+TEST(XmlReader, CharactersTheDataFilesCannotHoldAreCounted)
+{
+    TDatosRegistroZOV datos;
+    ASSERT_EQ(LoadXml(datos, Fixture(QStringLiteral("fuera-de-windows-1252.xml"))), QString());
+    EXPECT_EQ(datos.ZOV.Solicitud.Entidad.RazonSocial, QStringLiteral("?ÓD? S.A."));
+    EXPECT_EQ(datos.ZOV.Miembros.value(0).Miembro.RazonSocial, QStringLiteral("? ? «€»"));
+    EXPECT_EQ(datos.CaracteresSustituidos(), 4);
+
+    // The members alone, appended: their characters only.
+    datos.Document().LoadFromBytes(Fixture(QStringLiteral("fuera-de-windows-1252.xml")));
+    datos.ParserXmlToMiembros(true);
+    EXPECT_EQ(datos.CaracteresSustituidos(), 2);
+
+    // A document the code page holds whole: none, whatever the reading before.
+    ASSERT_EQ(LoadXml(datos, Document("<Entidad><RazonSocial>CAÑÓN «€»</RazonSocial></Entidad>")), QString());
+    EXPECT_EQ(datos.CaracteresSustituidos(), 0);
+}
+
 TEST(XmlReader, BooleanTexts)
 {
     struct Case
