@@ -260,6 +260,20 @@ TEST_F(GuardadoFallidoTest, AReadOnlyDataFolder)
     EXPECT_EQ(FileBytes(Fichero()), _antes);
 }
 
+TEST_F(GuardadoFallidoTest, AReadOnlyDataFileIsSaidOnce)
+{
+    ASSERT_TRUE(QFile::setPermissions(Fichero(), QFile::ReadOwner));
+    {
+        const TWithoutOverrides comoUnUsuario;
+        Click("tbSave");
+    }
+    QFile::setPermissions(Fichero(), QFile::ReadOwner | QFile::WriteOwner);
+    ComprobarFallo(QStringLiteral("No se puede guardar el fichero «%1»: no se puede escribir en el fichero existente "
+                                  "(permiso denegado).")
+                       .arg(Fichero()));
+    EXPECT_EQ(FileBytes(Fichero()), _antes);
+}
+
 TEST_F(GuardadoFallidoTest, AFullDisk)
 {
     {
