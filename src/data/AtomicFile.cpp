@@ -39,26 +39,33 @@ bool IsAsciiLetter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// ".AbCdEf": six random letters with at least one of each case, so that a
-// leftover never reads as a word a user would give a copy ("backup", "PREVIO").
+// Letters of both cases: a leftover never reads as a word a user would give a
+// copy ("backup", "PREVIO").
+bool HasBothCases(QByteArrayView letters)
+{
+    const QByteArray bytes = letters.toByteArray();
+    return bytes.toLower() != bytes && bytes.toUpper() != bytes;
+}
+
+// ".AbCdEf": a full stop and six random letters of both cases.
 QByteArray TemporarySuffix()
 {
-    QByteArray suffix(kSuffixLetters, ' ');
+    QByteArray letters(kSuffixLetters, ' ');
     do {
-        for (char &c : suffix) {
+        for (char &c : letters) {
             const int n = int(QRandomGenerator::global()->bounded(52));
             c = char(n < 26 ? 'A' + n : 'a' + n - 26);
         }
-    } while (suffix.toLower() == suffix || suffix.toUpper() == suffix);
-    return '.' + suffix;
+    } while (!HasBothCases(letters));
+    return '.' + letters;
 }
 
 bool IsTemporarySuffix(QByteArrayView suffix)
 {
-    return suffix.size() == kSuffixLetters + 1 && suffix.front() == '.' &&
-           std::all_of(suffix.begin() + 1, suffix.end(), IsAsciiLetter) &&
-           std::any_of(suffix.begin(), suffix.end(), [](char c) { return c >= 'a' && c <= 'z'; }) &&
-           std::any_of(suffix.begin(), suffix.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (suffix.size() != kSuffixLetters + 1 || suffix.front() != '.')
+        return false;
+    const QByteArrayView letters = suffix.sliced(1);
+    return std::all_of(letters.begin(), letters.end(), IsAsciiLetter) && HasBothCases(letters);
 }
 
 // The names whose saves leave the temporary files removed at start-up.
@@ -79,9 +86,7 @@ bool IsAbandonedTemporary(int folder, const char *entry)
     const qsizetype stem = name.size() - (kSuffixLetters + 1);
     if (stem <= 0 || !IsTemporarySuffix(name.sliced(stem)) || !IsDataFileName(name.first(stem)))
         return false;
-    struct stat st
-    {
-    };
+    struct stat st = {};
     if (fstatat(folder, entry, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid())
         return false;
     return std::chrono::system_clock::from_time_t(st.st_mtime) <= std::chrono::system_clock::now() - kAbandonedAfter;
@@ -130,9 +135,7 @@ void TAtomicFile::Release()
 
 void TAtomicFile::CheckReplaceable(TReplaces replaces)
 {
-    struct stat present
-    {
-    };
+    struct stat present = {};
     if (fstatat(_folder, _name.constData(), &present, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)
             FailOnFile(TFileStep::Create, _fileName, CauseOfError(errno));

@@ -93,6 +93,7 @@ inline constexpr std::chrono::hours kAbandonedAfter{1};
 // diagnostic copies leave when the program is killed in the middle: regular
 // files of the user's own, untouched for kAbandonedAfter, named as a data file
 // ("NAME.ZOV", any case) or its diagnostic copy ("NAME.ZOV.err") followed by a
-// full stop and six letters of both cases, as every save names them. Returns
+// full stop and six letters of both cases (how TAtomicFile names them, and
+// QSaveFile before it; a copy a user named "NAME.ZOV.backup" stays). Returns
 // how many were removed; a folder that cannot be read counts as holding none.
 int RemoveAbandonedTemporaryFiles(const QString &folder);
