@@ -2,6 +2,7 @@
 // The main window's commands on the data folder: load, save, clear and check,
 // with the loading and saving of data files they share with the imports.
 #include "FicherosDatos.h"
+#include "Foco.h"
 #include "PaginaCuestionario.h"
 #include "Prompts.h"
 #include "UAuxiliar.h"
@@ -172,7 +173,7 @@ bool TFPrincipal::ValidarPagina(TPaginaCuestionario *pagina, QAction *boton, con
     if (mensaje.isEmpty())
         mensaje = generico;
     MsgWarning(_prompts, mensaje);
-    campo->setFocus();
+    EnfocarCampo(campo);
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "Regional.h"
 #include "Reglas.h"
 #include "Seccion.h"
+#include "ValoresCampo.h"
 #include "ZovError.h"
 
 #include <QAbstractButton>
@@ -293,6 +294,119 @@ TEST_F(FilasTest, EmptyingARowPutsItsInitialTextBack)
     EXPECT_EQ(Texto(QStringLiteral("txtF1Texto")), QString());
     EXPECT_EQ(Texto(QStringLiteral("txtF1Importe")), QStringLiteral("0"));
 }
+
+// --- A box another box's exit handler rewrites as the user arrives in it --------
+
+struct TCruce
+{
+    QString uno;
+    QString dos;
+};
+
+class TPaginaCruce;
+using TCampoCruce = TCampo<TPaginaCruce, TCruce>;
+
+// Leaving either box writes `reescrito` into the other one, as the funds'
+// handler writes the shares beside the one left.
+class TPaginaCruce : public TPaginaBase<TPaginaCuestionario>
+{
+public:
+    explicit TPaginaCruce(TPrompts &prompts, QWidget *parent = nullptr);
+    TDatosRegistroZOV *GetZOV() override { return Datos(); }
+    void RefreshView() override {}
+    QWidget *ValidateView() override { return nullptr; }
+
+    void UnoExit(QWidget *) { PonerTexto(Registro().Campo(QStringLiteral("txtDos")), reescrito); }
+    void DosExit(QWidget *) { PonerTexto(Registro().Campo(QStringLiteral("txtUno")), reescrito); }
+
+    QString reescrito;
+
+private:
+    TSeccion<TPaginaCruce, TCruce> _seccion;
+};
+
+const TCampoCruce kCruce[] = {
+    {.v = {.nombre = "txtUno", .etiqueta = "UNO", .upper = true, .filtro = &kCheckChanges},
+     .alSalir = &TPaginaCruce::UnoExit},
+    {.v = {.nombre = "txtDos", .etiqueta = "DOS", .upper = true, .filtro = &kCheckChanges, .pos = {0, 1}},
+     .alSalir = &TPaginaCruce::DosExit},
+};
+
+TPaginaCruce::TPaginaCruce(TPrompts &prompts, QWidget *parent)
+    : TPaginaBase(prompts, QStringLiteral("Cruce"), QStringLiteral("CRUCE"), parent),
+      _seccion(*this, QStringLiteral("CRUCE"))
+{
+    _seccion.Rejilla(kCruce);
+    setEnabled(true);
+}
+
+enum class TLlegada
+{
+    Tab,
+    ShiftTab,
+    Intro,
+    ShiftIntro,
+    Clic
+};
+
+struct TCasoCruce
+{
+    const char *caso;
+    TLlegada llegada;
+    const char *antes;     // what the box arrived in holds
+    const char *reescrito; // what the handler of the box left writes into it
+    const char *tecleado;
+    const char *despues;
+};
+
+using ::PrintTo;
+
+class CruceTest : public PaginaTest<TPaginaCruce>, public ::testing::WithParamInterface<TCasoCruce>
+{
+};
+
+TEST_P(CruceTest, WhatTheUserTypesReplacesTheRewrittenTextAsItWouldTheOldOne)
+{
+    const TCasoCruce &c = GetParam();
+    const bool atras = c.llegada == TLlegada::ShiftTab || c.llegada == TLlegada::ShiftIntro;
+    const QString desde = QString::fromLatin1(atras ? "txtDos" : "txtUno");
+    const QString hacia = QString::fromLatin1(atras ? "txtUno" : "txtDos");
+    Caja(hacia)->setText(QString::fromUtf8(c.antes));
+    Pag().reescrito = QString::fromUtf8(c.reescrito);
+    Enfocar(desde);
+    switch (c.llegada) {
+    case TLlegada::Tab:
+        QTest::keyClick(Widget(desde), Qt::Key_Tab);
+        break;
+    case TLlegada::ShiftTab:
+        QTest::keyClick(Widget(desde), Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+    case TLlegada::Intro:
+        QTest::keyClick(Widget(desde), Qt::Key_Return);
+        break;
+    case TLlegada::ShiftIntro:
+        QTest::keyClick(Widget(desde), Qt::Key_Return, Qt::ShiftModifier);
+        break;
+    case TLlegada::Clic:
+        QTest::mouseClick(Widget(hacia), Qt::LeftButton, {}, Caja(hacia)->rect().center() + QPoint(100, 0));
+        break;
+    }
+    ASSERT_EQ(Enfocado(), hacia);
+    ASSERT_EQ(Texto(hacia), QString::fromUtf8(c.reescrito));
+    QTest::keyClicks(Widget(hacia), QString::fromUtf8(c.tecleado));
+    EXPECT_EQ(Texto(hacia), QString::fromUtf8(c.despues));
+}
+
+INSTANTIATE_TEST_SUITE_P(Maquinaria, CruceTest,
+                         ::testing::Values(
+                             // The handler writes the same text: Qt's selection is lost all the same.
+                             TCasoCruce{"tabMismoTexto", TLlegada::Tab, "5", "5", "7", "7"},
+                             TCasoCruce{"shiftTabOtroTexto", TLlegada::ShiftTab, "15", "10", "20", "20"},
+                             TCasoCruce{"introEnCajaVacia", TLlegada::Intro, "", "0", "7", "7"},
+                             TCasoCruce{"shiftIntro", TLlegada::ShiftIntro, "abc", "ABC", "x", "X"},
+                             // A click puts the cursor where the user clicked, at the end here.
+                             TCasoCruce{"clicAlFinal", TLlegada::Clic, "5", "5", "7", "57"}),
+                         NombreDelCaso);
 
 // --- The validation loop ---------------------------------------------------------
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: EUPL-1.2
 // The applicant page's figures: the percentage corrections, the grids with
 // their totals and year shifts, and the copy of the figures to and from the model.
+#include "Foco.h"
 #include "PaginaFixture.h"
 #include "Regional.h"
 #include "USolicitante.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -83,6 +85,81 @@ TEST_F(CifrasTest, TheEuropeanShareWinsOverTheRestAndTheNationalShareTakesWhatIs
     EXPECT_EQ(Modelo().OrigenPatrimonio.Nacional, Currency::FromInt(90));
     EXPECT_EQ(Modelo().OrigenPatrimonio.Resto, Currency::FromInt(10));
 }
+
+// The funds' handler rewrites the share the user arrives in from the other
+// one: what they type there replaces it all the same.
+struct TCasoLlegada
+{
+    const char *caso;
+    const char *desde;
+    const char *escrito;
+    Qt::Key tecla;
+    Qt::KeyboardModifiers modificadores;
+    const char *tecleado;
+    QStringList esperado; // UE, rest, national
+};
+
+using ::PrintTo;
+
+class LlegadaTest : public CifrasTest, public ::testing::WithParamInterface<TCasoLlegada>
+{
+};
+
+TEST_P(LlegadaTest, WhatTheUserTypesReplacesTheShareTheHandlerRewrote)
+{
+    const TCasoLlegada &c = GetParam();
+    Cargar(ExampleApplication()); // UE 30, rest 10, national 60
+    Escribir(QString::fromLatin1(c.desde), QString::fromLatin1(c.escrito));
+    QTest::keyClick(QApplication::focusWidget(), c.tecla, c.modificadores);
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.tecleado));
+    QTest::keyClick(QApplication::focusWidget(), c.tecla, c.modificadores);
+    EXPECT_EQ(Textos(kFondos), c.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cifras, LlegadaTest,
+    ::testing::Values(
+        TCasoLlegada{"tab", "txtFondosUE", "20", Qt::Key_Tab, {}, "7", {"20", "7", "73"}},
+        TCasoLlegada{"shiftTab", "txtFondosResto", "40", Qt::Key_Backtab, Qt::ShiftModifier, "10", {"10", "40", "50"}},
+        TCasoLlegada{"intro", "txtFondosUE", "25", Qt::Key_Return, {}, "5", {"25", "5", "70"}},
+        TCasoLlegada{
+            "shiftIntro", "txtFondosResto", "20", Qt::Key_Return, Qt::ShiftModifier, "50", {"50", "20", "30"}}),
+    NombreDelCaso);
+
+// The check runs the exit handler of the share the user is in, which rewrites
+// it, and stops at the companies' share: what the user types there replaces it.
+struct TCasoComprobacion
+{
+    const char *caso;
+    const char *enfocada;
+    const char *escrito;
+    const char *tecleado;
+};
+
+class ComprobacionTest : public CifrasTest, public ::testing::WithParamInterface<TCasoComprobacion>
+{
+};
+
+TEST_P(ComprobacionTest, WhatTheUserTypesReplacesTheShareTheCheckStoppedAt)
+{
+    const TCasoComprobacion &c = GetParam();
+    Cargar(ExampleApplication());
+    for (const auto &[caja, valor] : {std::pair{"txtCOEmpresas", "60"}, {"txtCOSocios", "38"}, {"txtCOOtros", "2"}})
+        Caja(QString::fromLatin1(caja))->setText(QString::fromLatin1(valor));
+    Escribir(QString::fromLatin1(c.enfocada), QString::fromLatin1(c.escrito));
+    QWidget *campo = Pag().ValidateView();
+    ASSERT_EQ(campo, Widget(QStringLiteral("txtCOEmpresas")));
+    EnfocarCampo(campo);
+    QTest::keyClicks(campo, QString::fromLatin1(c.tecleado));
+    EXPECT_EQ(Texto("txtCOEmpresas"), QString::fromLatin1(c.tecleado));
+    EXPECT_EQ(Pag().ValidateView(), nullptr) << Pag().MsgError().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cifras, ComprobacionTest,
+                         ::testing::Values(TCasoComprobacion{"empresas", "txtCOEmpresas", "50", "60"},
+                                           TCasoComprobacion{"socios", "txtCOSocios", "50", "48"},
+                                           TCasoComprobacion{"otros", "txtCOOtros", "10", "52"}),
+                         NombreDelCaso);
 
 // Whichever of the ten boxes bound to the funds handler is left, a European
 // share that is no whole number brings the error box and changes nothing.
