@@ -344,6 +344,26 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasoEdicion{"exportacionTope", TAccion::Salir, "txtL1Exportacion", "", false}),
     NombreDelCaso);
 
+// --- The wheel ------------------------------------------------------------------------
+
+// Scrolling the page over a member's lists changes none of them: neither the
+// company type (nor so PYME) nor a product's code.
+TEST_F(MiembrosTest, TheWheelScrollsThePageOverTheListsTheUserIsNotIn)
+{
+    TDatosZOV zov = ExampleWithMembers(2);
+    zov.Miembros[0].Observaciones = QString(40, u'\n');
+    Cargar(zov);
+    const bool pyme = Boton("rbPYME")->isChecked();
+    Enfocar("txtRazonSocial");
+    RuedaSobreCadaLista();
+    for (int muesca = 0; muesca < 3; ++muesca)
+        Rueda(Lista("cmbTipoEmpresa"), -1);
+    EXPECT_EQ(Texto("cmbTipoEmpresa"), zov.Miembros[0].FormaJuridica.Naturaleza);
+    EXPECT_EQ(Boton("rbPYME")->isChecked(), pyme);
+    EXPECT_FALSE(Pag().Modified());
+    EXPECT_EQ(Aplicar()[0], zov.Miembros[0]);
+}
+
 // --- Keyboard -------------------------------------------------------------------------
 
 TEST_F(MiembrosTest, TabFollowsTheDisplayOrderDownToTheNavigator)

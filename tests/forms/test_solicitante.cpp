@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -281,6 +282,41 @@ TEST_F(SolicitanteTest, ChoosingInAnyListMarksThePageModified)
         QTest::keyClick(Lista(lista), Qt::Key_Down);
         EXPECT_TRUE(Pag().Modified()) << "keyboard";
     }
+}
+
+// Scrolling the page with the wheel while the pointer passes over the lists
+// changes none of them; once the user is in a list, the wheel is theirs for it.
+TEST_F(SolicitanteTest, TheWheelScrollsThePageOverTheListsTheUserIsNotIn)
+{
+    Cargar(ExampleApplication());
+    Enfocar(QStringLiteral("txtActividad"));
+    RuedaSobreCadaLista();
+    EXPECT_FALSE(Pag().Modified());
+
+    QComboBox *cnae = Lista(QStringLiteral("txtCNAE"));
+    const int elegido = cnae->currentIndex();
+    Enfocar(QStringLiteral("txtCNAE"));
+    Rueda(cnae, -1);
+    EXPECT_EQ(cnae->currentIndex(), elegido + 1);
+    EXPECT_TRUE(Pag().Modified());
+}
+
+// Page Down scrolls the page from a list as from a box: the scope and its
+// community stay as they were.
+TEST_F(SolicitanteTest, ThePageKeysScrollThePageFromAListTheUserIsIn)
+{
+    Cargar(ExampleApplication());
+    for (const auto &[tecla, desde] : {std::pair{Qt::Key_PageDown, 0}, {Qt::Key_PageUp, -1}}) {
+        SCOPED_TRACE(tecla);
+        Desplazamiento()->setValue(desde < 0 ? Desplazamiento()->maximum() : desde);
+        Enfocar(QStringLiteral("cmbAmbitoGeografico"));
+        const int antes = Desplazamiento()->value();
+        QTest::keyClick(Lista(QStringLiteral("cmbAmbitoGeografico")), tecla);
+        EXPECT_NE(Desplazamiento()->value(), antes);
+        EXPECT_EQ(Texto("cmbAmbitoGeografico"), QStringLiteral("Comunidad Autónoma"));
+        EXPECT_EQ(Texto("txtAmbitoComunidad"), QStringLiteral("CASTILLA Y LEÓN"));
+    }
+    EXPECT_FALSE(Pag().Modified());
 }
 
 TEST_F(SolicitanteTest, HidingAfterAnEditEmptiesTheControlCodeAndWithoutOneKeepsIt)
