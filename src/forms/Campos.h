@@ -38,7 +38,7 @@ enum class TTipoCampo
 };
 
 // A small flat button beside a field (to clear a list's choice, say); the
-// page connects its click. Tab reaches it right after its field.
+// page connects its click. It takes no focus: the mouse reaches it.
 struct TBotonCampo
 {
     // objectName; "%1" is the repetition number, as for the field.
@@ -132,7 +132,7 @@ struct TColumnasCuadro
     // The most characters in the boxes of each column (0 or no entry: the
     // row's limit).
     std::span<const int> maxLength = {};
-    // Buttons at the left and the right of the column labels.
+    // Buttons at the left and the right of the column labels; they take no focus.
     TBotonColumnas anterior = {};
     TBotonColumnas siguiente = {};
     // The totals row: its label, the objectName of each column's total ("%1"

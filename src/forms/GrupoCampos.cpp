@@ -154,8 +154,16 @@ QWidget *CasillaAjustada(QAbstractButton *casilla, const QString &texto, QWidget
     return celda;
 }
 
+// A button beside a field or a grid is no Tab stop: Space on it, pressed by a
+// user who thinks they are in a box, would change data unasked. The mouse
+// reaches it; the keyboard has its own way (a list's blank item, say).
+void SinFoco(QAbstractButton *boton)
+{
+    boton->setFocusPolicy(Qt::NoFocus);
+}
+
 // The widget a grid cell holds: the field itself, or the field with its button
-// beside it (the field first, so Tab reaches the button right after it).
+// beside it.
 QWidget *CrearCelda(const TVistaCampo &v, int numero, QWidget *padre, QWidget *&campo)
 {
     if (!v.boton) {
@@ -169,6 +177,7 @@ QWidget *CrearCelda(const TVistaCampo &v, int numero, QWidget *padre, QWidget *&
     campo = CrearCampo(v, numero, celda);
     auto *boton = new QToolButton(celda);
     boton->setObjectName(NombreRepetido(v.boton->nombre, numero));
+    SinFoco(boton);
     boton->setToolTip(Utf8(v.boton->ayuda));
     boton->setAccessibleName(Utf8(v.boton->ayuda));
     boton->setIcon(IconoSvg(QString::fromLatin1(v.boton->icono)));
@@ -446,6 +455,7 @@ TGrupoCampos::TCuadro TGrupoCampos::Cuadro(std::span<const TVistaCampo *const> f
             return;
         auto *w = new QToolButton(_grupo);
         w->setObjectName(Utf8(b.nombre));
+        SinFoco(w);
         w->setText(Utf8(b.texto));
         w->setToolTip(Utf8(b.ayuda));
         w->setAccessibleName(Utf8(b.ayuda));

@@ -268,7 +268,8 @@ class FilasTest : public PaginaTest<TPaginaFilas>
 {
 };
 
-TEST_F(FilasTest, AFieldsButtonStandsBesideItAndTabReachesItRightAfter)
+// Space on a button that Tab reached would change data unasked: Tab passes it by.
+TEST_F(FilasTest, AFieldsButtonStandsBesideItAndTabPassesItBy)
 {
     for (int fila = 1; fila <= 2; ++fila) {
         QAbstractButton *boton = Boton(QStringLiteral("sbF%1Borrar").arg(fila));
@@ -276,8 +277,8 @@ TEST_F(FilasTest, AFieldsButtonStandsBesideItAndTabReachesItRightAfter)
         EXPECT_EQ(boton->toolTip(), QStringLiteral("Borra la fila"));
         EXPECT_EQ(boton->parentWidget(), Widget(QStringLiteral("txtF%1Texto").arg(fila))->parentWidget());
     }
-    EXPECT_EQ(RecorridoTab(QStringLiteral("txtF1Texto"), 5),
-              (QStringList{"txtF1Texto", "sbF1Borrar", "txtF1Importe", "txtF2Texto", "sbF2Borrar", "txtF2Importe"}));
+    EXPECT_EQ(RecorridoTab(QStringLiteral("txtF1Texto"), 3),
+              (QStringList{"txtF1Texto", "txtF1Importe", "txtF2Texto", "txtF2Importe"}));
 }
 
 TEST_F(FilasTest, EmptyingARowPutsItsInitialTextBack)
@@ -559,6 +560,8 @@ TEST_F(CuadroTest, TabGoesAlongTheRowsAndPassesTheTotalsBy)
     }
     EXPECT_EQ(RecorridoTab(QStringLiteral("txtA3Uno"), 4),
               QStringList({"txtA3Uno", "txtA4Uno", "txtA1Dos", "txtA2Dos", "txtA3Dos"}));
+    // From the page's last field round to its first: the column buttons are no stops.
+    EXPECT_EQ(RecorridoTab(QStringLiteral("txtAbajoCorto"), 1), QStringList({"txtAbajoCorto", "txtA1Uno"}));
     EXPECT_EQ(Widget(QStringLiteral("sbAtras"))->toolTip(), QStringLiteral("Atrás"));
     EXPECT_NE(Widget(QStringLiteral("lblAnio4")), nullptr);
     EXPECT_EQ(Pagina()->findChildren<QLineEdit *>(QRegularExpression(QStringLiteral("^txtA\\d"))).size(), 8)

@@ -115,9 +115,10 @@ TEST_F(MiembrosTest, TheThreeProductRowsShowAndStoreTheirLines)
     EXPECT_EQ(Texto("txtL1Negocio"), "2300");
     EXPECT_EQ(Texto("txtL1Exportacion"), "15");
     EXPECT_EQ(Texto("txtL2CNAE"), "N_331");
-    EXPECT_EQ(Lista("txtL3CNAE")->count(), 272);
-    EXPECT_EQ(Lista("txtL3CNAE")->itemText(0), "N_011");
-    EXPECT_EQ(Lista("txtL3CNAE")->itemText(271), "N_990");
+    EXPECT_EQ(Lista("txtL3CNAE")->count(), 1 + 272);
+    EXPECT_EQ(Lista("txtL3CNAE")->itemText(0), "") << "the blank item first";
+    EXPECT_EQ(Lista("txtL3CNAE")->itemText(1), "N_011");
+    EXPECT_EQ(Lista("txtL3CNAE")->itemText(272), "N_990");
 
     Escribir("txtL3Producto", "consultoria");
     Elegir("txtL3CNAE", "N_702");
@@ -137,6 +138,24 @@ TEST_F(MiembrosTest, TheClearButtonTakesTheCodeAway)
     borrar->click();
     EXPECT_TRUE(Texto("txtL1CNAE").isEmpty());
     EXPECT_TRUE(Aplicar()[0].ProductosLineas[0].CNAE.isEmpty());
+}
+
+// The clear buttons are no Tab stops: the keyboard takes a code away by the
+// list's blank item.
+TEST_F(MiembrosTest, TheKeyboardTakesACodeAwayByTheBlankItem)
+{
+    Cargar(ExampleApplication());
+    ASSERT_FALSE(Texto("txtL1CNAE").isEmpty());
+    Enfocar("txtL1CNAE");
+    QTest::keyClick(Lista("txtL1CNAE"), Qt::Key_Home);
+    EXPECT_TRUE(Texto("txtL1CNAE").isEmpty());
+    EXPECT_TRUE(Pag().Modified());
+    EXPECT_TRUE(Aplicar()[0].ProductosLineas[0].CNAE.isEmpty());
+    // An empty code shows as the blank item, and the clear button has nothing to take.
+    Pag().RefreshView();
+    EXPECT_EQ(Lista("txtL1CNAE")->currentIndex(), 0);
+    Boton("spbL1BorrarCNAE")->click();
+    EXPECT_FALSE(Pag().Modified());
 }
 
 TEST_F(MiembrosTest, FewerThanThreeLinesBecomeThreeWhenWrittenBackAndLinesAfterTheThirdStay)
@@ -376,8 +395,7 @@ TEST_F(MiembrosTest, TabFollowsTheDisplayOrderDownToTheNavigator)
                          "txtTelefono",     "txtFAX",         "txtEMail",     "txtNacionalidad", "cmbTipoEmpresa",
                          "chkConocimiento", "txtNatJuridica", "txtNatOtros"};
     for (int fila = 1; fila <= 3; ++fila)
-        for (const char *campo :
-             {"txtL%1Producto", "txtL%1CNAE", "spbL%1BorrarCNAE", "txtL%1Negocio", "txtL%1Exportacion"})
+        for (const char *campo : {"txtL%1Producto", "txtL%1CNAE", "txtL%1Negocio", "txtL%1Exportacion"})
             esperado.append(QString::fromLatin1(campo).arg(fila));
     esperado.append({"txtPDireccion", "txtPProduccion", "txtPInnovacion", "txtPOtros", "txtObservaciones", "spFirst",
                      "sbPrev", "meIndex", "sbNext", "spLast", "sbAdd", "sbRemove"});

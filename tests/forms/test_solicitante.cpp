@@ -7,6 +7,7 @@
 #include "USolicitante.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
@@ -493,6 +494,16 @@ TEST_F(SolicitanteTest, ValidationRunsTheFocusedFieldsExitHandlerFirst)
 TEST_F(SolicitanteTest, TabFollowsTheDisplayOrderOfTheIdentification)
 {
     Cargar(ExampleApplication());
+    // Space on the copy button would replace the entity unasked: Shift+Tab
+    // from the first box goes round past it; Alt+P reaches it on purpose.
+    Enfocar(QStringLiteral("txtRazonSocial"));
+    QTest::keyClick(Widget(QStringLiteral("txtRazonSocial")), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(Enfocado(), QStringLiteral("sbDatosDomicilio"));
+    _datos.ZOV.Solicitud.Entidad.RazonSocial = QStringLiteral("OTRA ENTIDAD");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(Texto("txtRazonSocial"), QStringLiteral("OTRA ENTIDAD"));
+    EXPECT_TRUE(Pag().Modified());
+
     EXPECT_EQ(RecorridoTab(QStringLiteral("txtRazonSocial"), 10),
               QStringList({"txtRazonSocial", "txtDomicilio", "txtCIF", "txtLocalidad", "txtCPostal", "txtTelefono",
                            "txtFAX", "txtEMail", "txtDFWEB", "dtpFConstitucion", "cmbAmbitoGeografico"}));

@@ -385,11 +385,12 @@ TEST_F(CifrasTest, AShiftWithoutADataObjectAsksAndDoesNothing)
 TEST_F(CifrasTest, TabGoesThroughTheFiguresInDisplayOrderAndPassesTheComputedBoxesBy)
 {
     Cargar(ExampleApplication());
-    EXPECT_EQ(RecorridoTab(QStringLiteral("txtMCPYMES"), 8),
-              QStringList({"txtMCPYMES", "txtCOEmpresas", "txtCOSocios", "txtCOOtros", "sbPAnioMenos", "sbPAnioMas",
-                           "txtA1Direccion", "txtA2Direccion", "txtA3Direccion"}));
+    // The year buttons are no stops: Space there would ask to drop a year's figures.
+    EXPECT_EQ(RecorridoTab(QStringLiteral("txtMCPYMES"), 6),
+              QStringList({"txtMCPYMES", "txtCOEmpresas", "txtCOSocios", "txtCOOtros", "txtA1Direccion",
+                           "txtA2Direccion", "txtA3Direccion"}));
     EXPECT_EQ(RecorridoTab(QStringLiteral("txtA4POtros"), 4),
-              QStringList({"txtA4POtros", "txtFondosUE", "txtFondosResto", "txtFinanciacionPublica", "sbAnioMenos"}));
+              QStringList({"txtA4POtros", "txtFondosUE", "txtFondosResto", "txtFinanciacionPublica", "txtA1Terrenos"}));
 }
 
 } // namespace

@@ -161,6 +161,11 @@ TEST_F(TecladoTest, TabWalksTheFieldsOfThePageAndNeverTheToolbar)
                 break;
         }
         EXPECT_EQ(QApplication::focusWidget(), primero) << "Tab comes back to the first field";
+        // Space on a button that changes data (copying the application's
+        // entity, a year shift, clearing a code) is no stop of Tab's.
+        for (const char *boton : {"sbDatosDomicilio", "sbPAnioMenos", "sbPAnioMas", "sbAnioMenos", "sbAnioMas",
+                                  "spbL1BorrarCNAE", "spbL2BorrarCNAE", "spbL3BorrarCNAE"})
+            EXPECT_FALSE(paradas.contains(QString::fromLatin1(boton))) << boton;
         // Shift+Tab goes back the same way.
         Pulsar(Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), paradas.value(paradas.size() - 2, paradas.first()));
