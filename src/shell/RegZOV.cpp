@@ -116,6 +116,7 @@ int RegZOV(QApplication &app)
     splash.SetProgreso(2);
 
     TVentanasPrograma ventanas = CrearVentanas(prompts, [&](int p) { splash.SetProgreso(p); });
+    prompts.SetVentanaPrincipal(ventanas.FPrincipal.get());
     ventanas.FPrincipal->show();
     QTextStream errores(stderr);
     AbrirDeLineaDeOrdenes(*ventanas.FPrincipal, QApplication::arguments().mid(1), errores);
