@@ -119,7 +119,8 @@ struct TBotonColumnas
 // of column c is named by the row's name with c for "%1" and edits the model
 // through the row's accessor with index c - 1. A row without a name is a
 // heading (in italics) over the rows that follow. The total of a column is the
-// sum of its boxes read as amounts, rounded to units and grouped ("1.234").
+// sum of its boxes read as amounts, rounded to units and grouped ("1.234"), or
+// the overflow mark when the sum is past the range of an amount.
 struct TColumnasCuadro
 {
     int cuantas = 4;

@@ -2,6 +2,7 @@
 #include "GrupoCampos.h"
 
 #include "Iconos.h"
+#include "Totales.h"
 #include "ValoresCampo.h"
 
 #include <QAbstractButton>
@@ -522,10 +523,11 @@ TGrupoCampos::TCuadro TGrupoCampos::Cuadro(std::span<const TVistaCampo *const> f
         }
         const QList<QLineEdit *> cajas = porColumna[c];
         const auto sumar = [total, cajas] {
-            Currency suma;
+            QList<Currency> importes;
             for (const QLineEdit *caja : cajas)
-                suma += LeerImporte(caja->text());
-            total->setText(TextoTotal(suma));
+                importes.append(LeerImporte(caja->text()));
+            const std::optional<Currency> suma = SumaExacta(importes);
+            total->setText(suma ? TextoTotal(*suma) : MarcaDesbordamiento());
         };
         for (QLineEdit *caja : cajas)
             QObject::connect(caja, &QLineEdit::textChanged, total, sumar);

@@ -2,6 +2,7 @@
 #include "UQRParticipantes.h"
 
 #include "Bloques.h"
+#include "Totales.h"
 #include "UDatos.h"
 
 namespace {
@@ -59,7 +60,8 @@ TEtiquetas RellenarMiembro(const TDatosMiembro &m, const QString &control)
         const TProductosLineas p = hay ? m.ProductosLineas[n - 1] : TProductosLineas();
         // The member questionnaire takes the business figure in thousands of euros.
         const QString textos[] = {p.Descripcion, p.CNAE,
-                                  hay ? p.Negocio.SaturatedTimes(1000).ToMoneyField() : QString(),
+                                  hay ? FormatoOMarca(Multiplicado(p.Negocio, 1000), &Currency::ToMoneyField)
+                                      : QString(),
                                   hay ? p.Exportacion.ToNumberField() : QString()};
         for (int c = 0; c < int(std::size(textos)); ++c)
             e[Producto(c, n)] = textos[c];

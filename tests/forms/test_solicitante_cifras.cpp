@@ -260,6 +260,20 @@ TEST_F(CifrasTest, ColumnTotalsFollowTheBoxesAndGroupThousands)
     EXPECT_EQ(Modelo().DesgloseGastos.Anio2.InversionesActivos.Terrenos, Currency::FromInt(1000));
 }
 
+// A column whose sum is past the range of an amount shows the overflow mark,
+// not a wrapped or a held figure that would read as a real total.
+TEST_F(CifrasTest, AColumnTotalPastTheRangeShowsTheOverflowMark)
+{
+    Cargar(ExampleApplication());
+    Dejar(QStringLiteral("txtA3Terrenos"), QStringLiteral("900000000000000"));
+    EXPECT_TRUE(Texto("txtSumaGC3").startsWith(QStringLiteral("900.000.000.000.")))
+        << Texto("txtSumaGC3").toStdString();
+    Dejar(QStringLiteral("txtA3Equipos"), QStringLiteral("900000000000000"));
+    EXPECT_EQ(Texto("txtSumaGC3"), QStringLiteral("#########"));
+    Dejar(QStringLiteral("txtA3Equipos"), QStringLiteral("-900000000000000"));
+    EXPECT_FALSE(Texto("txtSumaGC3").contains(u'#')) << "back within the range";
+}
+
 TEST_F(CifrasTest, LeavingAGridBoxShowsItsNumberInTheShortestForm)
 {
     Cargar(ExampleApplication());
