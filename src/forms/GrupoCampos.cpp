@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QToolButton>
@@ -115,7 +116,9 @@ QLabel *CrearEtiqueta(const TVistaCampo &v, int numero, QWidget *campo, QWidget 
     return etiqueta;
 }
 
-// A click on a tick box's wrapped caption ticks it, as on its own caption.
+// A click on a tick box's wrapped caption ticks it, as on its own caption:
+// with the left button, let go over the caption. Another button (a right
+// click to copy the text) or a press taken away from it ticks nothing.
 class TClicEnTexto : public QObject
 {
 public:
@@ -125,9 +128,13 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseButtonRelease && _boton->isEnabled())
+        if (event->type() != QEvent::MouseButtonRelease || !_boton->isEnabled())
+            return false;
+        const auto &raton = static_cast<const QMouseEvent &>(*event);
+        if (raton.button() == Qt::LeftButton &&
+            static_cast<QWidget *>(watched)->rect().contains(raton.position().toPoint()))
             _boton->click();
         return false;
     }
