@@ -17,10 +17,13 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -84,22 +87,35 @@ QComboBox *CrearLista(const TVistaCampo &v, QWidget *padre)
     return lista;
 }
 
+// The memo has no length limit of its own: what the user types or pastes past
+// it is taken out again where it went in, so that the text already there stays
+// whole wherever the cursor was (and text the program writes is not cut).
+void LimitarMemo(QPlainTextEdit *memo, int maximo)
+{
+    // Where the last change put text in, and how many characters.
+    auto entrada = std::make_shared<std::pair<int, int>>(0, 0);
+    QObject::connect(memo->document(), &QTextDocument::contentsChange, memo,
+                     [entrada](int posicion, int, int anadidos) {
+                         *entrada = {posicion, anadidos};
+                     });
+    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, maximo, entrada] {
+        const int exceso = memo->document()->characterCount() - 1 - maximo;
+        const auto [posicion, anadidos] = *entrada;
+        if (exceso <= 0 || anadidos <= 0)
+            return;
+        QTextCursor cursor(memo->document());
+        cursor.setPosition(posicion + anadidos - std::min(exceso, anadidos));
+        cursor.setPosition(posicion + anadidos, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    });
+}
+
 QPlainTextEdit *CrearMemo(const TVistaCampo &v, QWidget *padre)
 {
     auto *memo = new QPlainTextEdit(padre);
     memo->setTabChangesFocus(true);
-    if (v.maxLength > 0) {
-        // The memo has no length limit of its own: what goes past it is cut.
-        const int maximo = v.maxLength;
-        QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, maximo] {
-            if (memo->document()->characterCount() - 1 <= maximo)
-                return;
-            QTextCursor cursor = memo->textCursor();
-            cursor.movePosition(QTextCursor::End);
-            cursor.setPosition(maximo, QTextCursor::KeepAnchor);
-            cursor.removeSelectedText();
-        });
-    }
+    if (v.maxLength > 0)
+        LimitarMemo(memo, v.maxLength);
     return memo;
 }
 

@@ -177,6 +177,16 @@ TEST_F(MaquinariaTest, AMemoKeepsToItsLengthAndALabelNamesEveryField)
 {
     Teclear(QStringLiteral("txtMemo"), QStringLiteral("abcdefgh"));
     EXPECT_EQ(Texto(QStringLiteral("txtMemo")), QStringLiteral("abcde"));
+    // Typed or pasted anywhere in a full memo, the text past the limit is what
+    // went in: the end of the text already there stays.
+    auto *memo = qobject_cast<QPlainTextEdit *>(Widget(QStringLiteral("txtMemo")));
+    memo->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(memo, QStringLiteral("XY"));
+    EXPECT_EQ(Texto(QStringLiteral("txtMemo")), QStringLiteral("abcde"));
+    memo->setPlainText(QStringLiteral("ab"));
+    memo->moveCursor(QTextCursor::Start);
+    memo->insertPlainText(QStringLiteral("1234"));
+    EXPECT_EQ(Texto(QStringLiteral("txtMemo")), QStringLiteral("123ab"));
     for (const char *campo : {"txtNombre", "txtImporte", "cmbLista", "txtMemo", "txtF1"})
         EXPECT_TRUE(TieneEtiqueta(Widget(QString::fromLatin1(campo)))) << campo;
     EXPECT_EQ(Widget(QStringLiteral("txtF2"))->accessibleName(), QStringLiteral("FILA 2"));
