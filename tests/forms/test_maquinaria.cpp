@@ -168,6 +168,10 @@ TEST_F(MaquinariaTest, EveryChoiceOfTheUserIsAnEditAndRadiosExcludeEachOther)
 
     Boton(QStringLiteral("rbOtro"))->click();
     EXPECT_FALSE(Boton(QStringLiteral("rbUno"))->isChecked());
+    // A second click (a double click, Space) on the chosen radio leaves it chosen.
+    QTest::mouseDClick(Boton(QStringLiteral("rbOtro")), Qt::LeftButton);
+    QTest::keyClick(Boton(QStringLiteral("rbOtro")), Qt::Key_Space);
+    EXPECT_TRUE(Boton(QStringLiteral("rbOtro"))->isChecked());
     Boton(QStringLiteral("rbOtro"))->setChecked(false);
     EXPECT_FALSE(Boton(QStringLiteral("rbUno"))->isChecked() || Boton(QStringLiteral("rbOtro"))->isChecked())
         << "both may be clear";
