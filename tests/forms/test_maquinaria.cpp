@@ -355,19 +355,13 @@ TPaginaCruce::TPaginaCruce(TPrompts &prompts, QWidget *parent)
     setEnabled(true);
 }
 
-enum class TLlegada
-{
-    Tab,
-    ShiftTab,
-    Intro,
-    ShiftIntro,
-    Clic
-};
-
 struct TCasoCruce
 {
     const char *caso;
-    TLlegada llegada;
+    // The key that moves the focus (with Shift: back to the first box), or
+    // Qt::Key_unknown for a click into the second box.
+    Qt::Key tecla;
+    Qt::KeyboardModifiers modificadores;
     const char *antes;     // what the box arrived in holds
     const char *reescrito; // what the handler of the box left writes into it
     const char *tecleado;
@@ -383,29 +377,16 @@ class CruceTest : public PaginaTest<TPaginaCruce>, public ::testing::WithParamIn
 TEST_P(CruceTest, WhatTheUserTypesReplacesTheRewrittenTextAsItWouldTheOldOne)
 {
     const TCasoCruce &c = GetParam();
-    const bool atras = c.llegada == TLlegada::ShiftTab || c.llegada == TLlegada::ShiftIntro;
+    const bool atras = c.modificadores.testFlag(Qt::ShiftModifier);
     const QString desde = QString::fromLatin1(atras ? "txtDos" : "txtUno");
     const QString hacia = QString::fromLatin1(atras ? "txtUno" : "txtDos");
     Caja(hacia)->setText(QString::fromUtf8(c.antes));
     Pag().reescrito = QString::fromUtf8(c.reescrito);
     Enfocar(desde);
-    switch (c.llegada) {
-    case TLlegada::Tab:
-        QTest::keyClick(Widget(desde), Qt::Key_Tab);
-        break;
-    case TLlegada::ShiftTab:
-        QTest::keyClick(Widget(desde), Qt::Key_Backtab, Qt::ShiftModifier);
-        break;
-    case TLlegada::Intro:
-        QTest::keyClick(Widget(desde), Qt::Key_Return);
-        break;
-    case TLlegada::ShiftIntro:
-        QTest::keyClick(Widget(desde), Qt::Key_Return, Qt::ShiftModifier);
-        break;
-    case TLlegada::Clic:
+    if (c.tecla == Qt::Key_unknown)
         QTest::mouseClick(Widget(hacia), Qt::LeftButton, {}, Caja(hacia)->rect().center() + QPoint(100, 0));
-        break;
-    }
+    else
+        QTest::keyClick(Widget(desde), c.tecla, c.modificadores);
     ASSERT_EQ(Enfocado(), hacia);
     ASSERT_EQ(Texto(hacia), QString::fromUtf8(c.reescrito));
     QTest::keyClicks(Widget(hacia), QString::fromUtf8(c.tecleado));
@@ -415,12 +396,13 @@ TEST_P(CruceTest, WhatTheUserTypesReplacesTheRewrittenTextAsItWouldTheOldOne)
 INSTANTIATE_TEST_SUITE_P(Maquinaria, CruceTest,
                          ::testing::Values(
                              // The handler writes the same text: Qt's selection is lost all the same.
-                             TCasoCruce{"tabMismoTexto", TLlegada::Tab, "5", "5", "7", "7"},
-                             TCasoCruce{"shiftTabOtroTexto", TLlegada::ShiftTab, "15", "10", "20", "20"},
-                             TCasoCruce{"introEnCajaVacia", TLlegada::Intro, "", "0", "7", "7"},
-                             TCasoCruce{"shiftIntro", TLlegada::ShiftIntro, "abc", "ABC", "x", "X"},
+                             TCasoCruce{"tabMismoTexto", Qt::Key_Tab, {}, "5", "5", "7", "7"},
+                             TCasoCruce{"shiftTabOtroTexto", Qt::Key_Backtab, Qt::ShiftModifier, "15", "10", "20",
+                                        "20"},
+                             TCasoCruce{"introEnCajaVacia", Qt::Key_Return, {}, "", "0", "7", "7"},
+                             TCasoCruce{"shiftIntro", Qt::Key_Return, Qt::ShiftModifier, "abc", "ABC", "x", "X"},
                              // A click puts the cursor where the user clicked, at the end here.
-                             TCasoCruce{"clicAlFinal", TLlegada::Clic, "5", "5", "7", "57"}),
+                             TCasoCruce{"clicAlFinal", Qt::Key_unknown, {}, "5", "5", "7", "57"}),
                          NombreDelCaso);
 
 // --- The validation loop ---------------------------------------------------------

@@ -118,52 +118,59 @@ template <class TDialogo> void AlMostrarse(std::function<void(TDialogo &)> paso)
         Qt::QueuedConnection);
 }
 
+// The Qt prompt service of a main window, while another window has the
+// activation (none of the program's has it right after a first box closes).
+class PromptsQt : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _principal.resize(1000, 700);
+        _principal.show();
+        _prompts.SetVentanaPrincipal(&_principal);
+    }
+    void ActivarOtra()
+    {
+        _otra.show();
+        _otra.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&_otra));
+    }
+
+    QWidget _principal;
+    QWidget _otra;
+    TQtPrompts _prompts;
+};
+
 } // namespace
 
 // After a box closes the main window is active again, whichever window was
-// active when it opened (none at all right after a first box, as when a
-// refused export shows its second one), so that the keyboard goes on there.
-TEST(PromptsQt, ABoxBelongsToTheMainWindowAndGivesItTheKeyboardBack)
+// active when it opened (as when a refused export shows its second box), so
+// that the keyboard goes on there.
+TEST_F(PromptsQt, ABoxBelongsToTheMainWindowAndGivesItTheKeyboardBack)
 {
-    QWidget principal;
-    principal.show();
-    QWidget otra;
-    otra.show();
-    otra.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
-    TQtPrompts prompts;
-    prompts.SetVentanaPrincipal(&principal);
-    EXPECT_EQ(prompts.VentanaDeDialogos(), &principal);
+    ActivarOtra();
+    EXPECT_EQ(_prompts.VentanaDeDialogos(), &_principal);
 
     QWidget *padre = nullptr;
     AlMostrarse<QMessageBox>([&](QMessageBox &caja) {
         padre = caja.parentWidget();
         caja.button(QMessageBox::Ok)->click();
     });
-    MsgError(prompts, QStringLiteral("La solicitud no se ha cumplimentado correctamente."));
-    EXPECT_EQ(padre, &principal);
-    QTRY_COMPARE(QApplication::activeWindow(), &principal);
+    MsgError(_prompts, QStringLiteral("La solicitud no se ha cumplimentado correctamente."));
+    EXPECT_EQ(padre, &_principal);
+    QTRY_COMPARE(QApplication::activeWindow(), &_principal);
 }
 
 // The input box of "Nueva solicitud" opens over the application list it
 // belongs to, and the list has the keyboard again when it closes.
-TEST(PromptsQt, ADialogOfAModalWindowOfTheProgramBelongsToIt)
+TEST_F(PromptsQt, ADialogOfAModalWindowOfTheProgramBelongsToIt)
 {
-    QWidget principal;
-    principal.resize(1000, 700);
-    principal.show();
-    QDialog lista(&principal);
+    QDialog lista(&_principal);
     lista.setWindowModality(Qt::WindowModal);
     lista.resize(520, 380);
     lista.show();
-    // The activation is elsewhere at that instant.
-    QWidget otra;
-    otra.show();
-    otra.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
-    TQtPrompts prompts;
-    prompts.SetVentanaPrincipal(&principal);
-    EXPECT_EQ(prompts.VentanaDeDialogos(), &lista);
+    ActivarOtra();
+    EXPECT_EQ(_prompts.VentanaDeDialogos(), &lista);
 
     QWidget *padre = nullptr;
     QPoint centro;
@@ -172,7 +179,7 @@ TEST(PromptsQt, ADialogOfAModalWindowOfTheProgramBelongsToIt)
         centro = entrada.geometry().center();
         entrada.reject();
     });
-    EXPECT_EQ(prompts.InputText(QStringLiteral("Nueva solicitud"), QStringLiteral("Razón Social del solicitante"), {}),
+    EXPECT_EQ(_prompts.InputText(QStringLiteral("Nueva solicitud"), QStringLiteral("Razón Social del solicitante"), {}),
               std::nullopt);
     EXPECT_EQ(padre, &lista);
     EXPECT_TRUE(lista.geometry().contains(centro)) << "over the list, not at a corner of the main window";
