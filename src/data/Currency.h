@@ -56,12 +56,6 @@ public:
     // followed by ".000€" ("      250.000€"), or "0€" when it rounds below 1.
     QString ToThousandsOfEuros() const;
 
-    // The value times factor, held at the largest or smallest value on overflow
-    // (the printed forms show such a value rather than a wrapped one).
-    Currency SaturatedTimes(int64_t factor) const;
-    // The sum, held at the largest or smallest value on overflow (as operator+).
-    Currency SaturatedPlus(Currency other) const { return *this + other; }
-
     // Reads a decimal number: optional blanks, an optional sign, digits with at
     // most one decimal separator ("," or "." alike, whatever the regional
     // setting), an optional exponent "E"; rounded half away from zero to four

@@ -135,19 +135,6 @@ TEST(Currency, PrintedFormatsGroupRoundAndPadToNineCharacters)
     }
 }
 
-TEST(Currency, SaturatedArithmeticHoldsAtTheLimits)
-{
-    constexpr auto kMax = std::numeric_limits<int64_t>::max();
-    constexpr auto kMin = std::numeric_limits<int64_t>::min();
-    EXPECT_EQ(Currency::FromInt(1500).SaturatedTimes(1000), Currency::FromInt(1500000));
-    EXPECT_EQ(Currency::FromRaw(kMax / 10).SaturatedTimes(1000).Raw(), kMax);
-    EXPECT_EQ(Currency::FromRaw(kMin / 10).SaturatedTimes(1000).Raw(), kMin);
-    EXPECT_EQ(Currency::FromRaw(-(kMax / 10)).SaturatedTimes(-1000).Raw(), kMax);
-    EXPECT_EQ(Currency::FromInt(100).SaturatedPlus(Currency::FromInt(-25)), Currency::FromInt(75));
-    EXPECT_EQ(Currency::FromRaw(kMax).SaturatedPlus(Currency::FromRaw(1)).Raw(), kMax);
-    EXPECT_EQ(Currency::FromRaw(kMin).SaturatedPlus(Currency::FromRaw(-1)).Raw(), kMin);
-}
-
 TEST(Currency, SumsAndDifferencesHoldAtTheLimits)
 {
     constexpr auto kMax = std::numeric_limits<int64_t>::max();
