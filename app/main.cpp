@@ -8,5 +8,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("telvo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TELVO_APP_ID));
     return RegZOV(app);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: EUPL-1.2
 #include "Comandos.h"
 
+#include "Cp1252.h"
 #include "InformePDF.h"
 #include "UAuxiliar.h"
 #include "UDatos.h"
@@ -75,6 +76,9 @@ void Leer(TDatosRegistroZOV &datos, const QString &fichero)
         else
             datos.ReadFromXMLFile(fichero);
     });
+    // Not an error: the command goes on, and the user learns what changed.
+    if (const qsizetype sustituidos = datos.CaracteresSustituidos())
+        Err() << Cp1252::ReplacedNotice(sustituidos) << Qt::endl;
 }
 
 void Convertir(const QStringList &args)

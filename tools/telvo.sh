@@ -6,12 +6,13 @@
 #                                again under AddressSanitizer and
 #                                UndefinedBehaviorSanitizer in a build of its own
 #   tools/telvo.sh rendimiento   builds and runs the benchmarks
+#   tools/telvo.sh paquete       builds the Debian package build/telvo_VERSION_ARCH.deb
 set -euo pipefail
 
 mode="${1:-}"
 case "$mode" in
-  ejecutar|pruebas|rendimiento) ;;
-  *) echo "Uso: $0 ejecutar|pruebas|rendimiento" >&2; exit 2 ;;
+  ejecutar|pruebas|rendimiento|paquete) ;;
+  *) echo "Uso: $0 ejecutar|pruebas|rendimiento|paquete" >&2; exit 2 ;;
 esac
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -21,7 +22,9 @@ packages=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev
   libxml2-dev zlib1g-dev libminizip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fonts-dejavu-core poppler-utils)
+  fonts-liberation2 fonts-dejavu-core poppler-utils
+  # The icons rendered from the logo, the Debian package and the tools its test checks it with.
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream shared-mime-info man-db lintian bash-completion)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -70,6 +73,13 @@ case "$mode" in
     LSAN_OPTIONS="suppressions=$root/tools/lsan-suppressions.txt:print_suppressions=0" \
     UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
       run_suite "$build-san"
+    ;;
+  paquete)
+    # The package is made of what the build installs; CPack writes it beside
+    # the build (telvo_VERSION_ARCH.deb).
+    configure "$build"
+    build "$build"
+    (cd "$build" && cpack -G DEB)
     ;;
   rendimiento)
     configure "$build-bench" -DTELVO_BENCH=ON -DTELVO_SANITIZE=OFF

@@ -8,10 +8,10 @@ namespace {
 
 // Unicode of the bytes 0x80..0x9F; the rest of the code page equals Latin-1.
 // The five unassigned bytes keep the C1 control of the same value.
-constexpr std::array<char16_t, 32> kHighBlock = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kHighBlock = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 // The byte for a character, or -1 when the code page lacks it.
 int ByteOf(QChar c)
@@ -57,6 +57,12 @@ QString FromBytes(const QByteArray &bytes)
 
 QString Restrict(const QString &text)
 {
+    qsizetype replaced = 0;
+    return Restrict(text, replaced);
+}
+
+QString Restrict(const QString &text, qsizetype &replaced)
+{
     // Most texts hold nothing to replace: they are given back as they are,
     // without a copy.
     if (std::all_of(text.cbegin(), text.cend(), Has))
@@ -68,9 +74,19 @@ QString Restrict(const QString &text)
         // A character outside the 16-bit range is one character: one "?".
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ++i;
-        result.append(Has(c) ? c : QChar(u'?'));
+        const bool kept = Has(c);
+        result.append(kept ? c : QChar(u'?'));
+        replaced += kept ? 0 : 1;
     }
     return result;
+}
+
+QString ReplacedNotice(qsizetype replaced)
+{
+    if (replaced == 1)
+        return QStringLiteral("1 carácter del fichero no cabe en Windows-1252 y se ha sustituido por «?».");
+    return QStringLiteral("%1 caracteres del fichero no caben en Windows-1252 y se han sustituido por «?».")
+        .arg(replaced);
 }
 
 bool IsPlainAscii(const QString &text)

@@ -21,6 +21,12 @@ QString FromBytes(const QByteArray &bytes);
 
 // The text with every character Windows-1252 lacks replaced by "?".
 QString Restrict(const QString &text);
+// The same, adding to replaced how many characters became "?".
+QString Restrict(const QString &text, qsizetype &replaced);
+
+// The Spanish sentence that tells the user how many characters of a file read
+// became "?" ("3 caracteres del fichero no caben en Windows-1252 ...").
+QString ReplacedNotice(qsizetype replaced);
 
 // True when every character is below 127 (the plain ASCII range of the ZIP name rule).
 bool IsPlainAscii(const QString &text);

@@ -185,19 +185,3 @@ QString Currency::ToThousandsOfEuros() const
         return QStringLiteral("0€");
     return ToNumberField() + Regional::ThousandSeparator() + QStringLiteral("000€");
 }
-
-Currency Currency::SaturatedTimes(int64_t factor) const
-{
-    int64_t raw = 0;
-    if (__builtin_mul_overflow(_raw, factor, &raw))
-        raw = (_raw < 0) != (factor < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-    return Currency(raw);
-}
-
-Currency Currency::SaturatedPlus(Currency other) const
-{
-    int64_t raw = 0;
-    if (__builtin_add_overflow(_raw, other._raw, &raw))
-        raw = _raw < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-    return Currency(raw);
-}

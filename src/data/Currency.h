@@ -8,6 +8,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 class Currency
@@ -22,9 +23,19 @@ public:
     constexpr int64_t Raw() const { return _raw; }
     constexpr bool IsZero() const { return _raw == 0; }
 
-    constexpr Currency operator+(Currency other) const { return Currency(_raw + other._raw); }
-    constexpr Currency operator-(Currency other) const { return Currency(_raw - other._raw); }
-    constexpr Currency &operator+=(Currency other) { _raw += other._raw; return *this; }
+    // Sums and differences are exact, and held at the largest or smallest value
+    // where they would overflow: amounts come from files, which may hold any.
+    constexpr Currency operator+(Currency other) const
+    {
+        int64_t raw = 0;
+        return __builtin_add_overflow(_raw, other._raw, &raw) ? Limit(other._raw > 0) : Currency(raw);
+    }
+    constexpr Currency operator-(Currency other) const
+    {
+        int64_t raw = 0;
+        return __builtin_sub_overflow(_raw, other._raw, &raw) ? Limit(other._raw < 0) : Currency(raw);
+    }
+    constexpr Currency &operator+=(Currency other) { return *this = *this + other; }
     constexpr auto operator<=>(const Currency &) const = default;
 
     // The shortest fixed form: no grouping, the regional decimal separator and one
@@ -45,12 +56,6 @@ public:
     // followed by ".000€" ("      250.000€"), or "0€" when it rounds below 1.
     QString ToThousandsOfEuros() const;
 
-    // The value times factor, held at the largest or smallest value on overflow
-    // (the printed forms show such a value rather than a wrapped one).
-    Currency SaturatedTimes(int64_t factor) const;
-    // The sum, held at the largest or smallest value on overflow.
-    Currency SaturatedPlus(Currency other) const;
-
     // Reads a decimal number: optional blanks, an optional sign, digits with at
     // most one decimal separator ("," or "." alike, whatever the regional
     // setting), an optional exponent "E"; rounded half away from zero to four
@@ -64,5 +69,9 @@ public:
 
 private:
     constexpr explicit Currency(int64_t raw) : _raw(raw) {}
+    static constexpr Currency Limit(bool largest)
+    {
+        return Currency(largest ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min());
+    }
     int64_t _raw = 0;
 };

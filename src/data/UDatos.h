@@ -51,6 +51,9 @@ public:
     void ParserXmlToSolicitud();
     void ParserXmlToSolicitante();
     void ParserXmlToMiembros(bool argAdd);
+    // How many characters of the texts the last of those readings took (a whole
+    // document, or the members alone) Windows-1252 lacks: each became "?".
+    qsizetype CaracteresSustituidos() const { return _sustituidos; }
 
     static QString ReadXMLStringDef(TXmlNode argNodo, const QString &argDefecto);
     static qint32 ReadXMLIntDef(TXmlNode argNodo, qint32 argDefecto);
@@ -80,9 +83,12 @@ public:
     // system's EFileError when the file cannot be created, 4093 when writing it
     // fails; enciphered: 4097.
     bool SaveToFile(const QString &argFile, const QString &argPass);
-    // Deciphers the data file into the document; "Error: 5001. ..." on failure,
-    // the document then new and empty, the records untouched, and argFile +
-    // ".err" holding the deciphered bytes when the file could be read.
+    // Deciphers the data file into the document; "Error: 5001. ..." wrapping the
+    // cause on failure (a file missing, a folder, unreadable or too large, or the
+    // parser's line and message), the document then new and empty, the records
+    // untouched, and argFile + ".err" holding the deciphered bytes when the file
+    // could be read (unless something other than a regular file of the user's
+    // own stands at that name: the status bar then says so).
     void ReadDataFile(const QString &argFile, const QString &argPass);
     // ReadDataFile, then ParserXmlToZOV (whose errors pass through).
     void ReadFromFile(const QString &argFile, const QString &argPass);
@@ -116,9 +122,11 @@ private:
     // Builds and serialises the document and checks that it would parse again;
     // a failed check is reparseMessage wrapping the cause.
     QByteArray BuildCheckedXml(const QString &reparseMessage);
-    // Runs load; on any failure the document becomes new and empty and 5001 is raised.
+    // Runs load; on any failure the document becomes new and empty and 5001 is
+    // raised, wrapping the cause.
     template <class F> void LoadOrReset(F &&load);
 
     // Made with the object, never replaced: there is always a document.
     const std::unique_ptr<TXmlDocument> _objXML;
+    qsizetype _sustituidos = 0;
 };

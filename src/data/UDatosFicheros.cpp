@@ -4,6 +4,7 @@
 // into memory and written whole through the atomic save helper.
 #include "Cp1252.h"
 #include "DiskFile.h"
+#include "UAuxiliar.h"
 #include "UCrypter.h"
 #include "UDatos.h"
 
@@ -72,11 +73,18 @@ void SaveEnciphered(const QString &fileName, QByteArray xml, const QString &pass
 }
 
 // The deciphered bytes of a data file whose document did not load, for
-// diagnosis; it replaces the one a previous failure left.
+// diagnosis; it replaces the one a previous failure left. The data file may lie
+// in a folder someone else prepared: only a regular file of the user's own is
+// replaced, never a link; when the copy cannot be written the read's own error
+// still stands, and the status bar says why there is no copy.
 void WriteDiagnostic(const QString &dataFile, const QByteArray &deciphered)
 {
     const QString fileName = dataFile + QStringLiteral(".err");
-    SaveBytes(fileName, deciphered, AccessFor(fileName, true));
+    try {
+        SaveBytes(fileName, deciphered, AccessFor(fileName, true), TReplaces::OwnRegularFile);
+    } catch (const EFileError &e) {
+        MsgBar(QStringLiteral("No se ha guardado la copia de diagnóstico. ") + e.Message());
+    }
 }
 
 } // namespace
@@ -85,9 +93,10 @@ template <class F> void TDatosRegistroZOV::LoadOrReset(F &&load)
 {
     try {
         load();
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         _objXML->Clear();
-        throw EZOVError(kNotADataFile);
+        // The first line is the one every failed read has given; the cause follows.
+        throw EZOVError(kNotADataFile, e);
     }
 }
 

@@ -103,6 +103,34 @@ TXmlNode Required(TXmlNode parent, const char *name)
     return parent.FindNode(name);
 }
 
+// Where the reading under way counts the characters that became "?", or none.
+qsizetype *gReplaced = nullptr;
+
+// While it lives, the texts read count into one data object's count, reset
+// first; a reading inside another (the members of a whole document) adds to
+// the outer one.
+class TReplacedCount
+{
+public:
+    explicit TReplacedCount(qsizetype &count) : _outermost(!gReplaced)
+    {
+        if (_outermost) {
+            count = 0;
+            gReplaced = &count;
+        }
+    }
+    ~TReplacedCount()
+    {
+        if (_outermost)
+            gReplaced = nullptr;
+    }
+    TReplacedCount(const TReplacedCount &) = delete;
+    TReplacedCount &operator=(const TReplacedCount &) = delete;
+
+private:
+    bool _outermost;
+};
+
 } // namespace
 
 // --- Value readers -------------------------------------------------------------
@@ -111,7 +139,11 @@ QString TDatosRegistroZOV::ReadXMLStringDef(TXmlNode argNodo, const QString &arg
 {
     if (!argNodo)
         return argDefecto;
-    return Cp1252::Restrict(argNodo.Text());
+    qsizetype replaced = 0;
+    QString text = Cp1252::Restrict(argNodo.Text(), replaced);
+    if (gReplaced)
+        *gReplaced += replaced;
+    return text;
 }
 
 qint32 TDatosRegistroZOV::ReadXMLIntDef(TXmlNode argNodo, qint32 argDefecto)
@@ -243,6 +275,7 @@ void TDatosRegistroZOV::ParseXmlToObservaciones(TXmlNode argXmlNode, QString &ar
 
 void TDatosRegistroZOV::ParserXmlToZOV()
 {
+    const TReplacedCount count(_sustituidos);
     ParserXmlToSolicitud();
     ParserXmlToSolicitante();
     ParserXmlToMiembros(false);
@@ -326,6 +359,7 @@ void TDatosRegistroZOV::ParserXmlToMiembros(bool argAdd)
     const TXmlNode node = _objXML->DocumentElement().FindNode(Element::kMiembros);
     if (!node)
         throw EZOVError(QStringLiteral("Error: 5405 Estructura de datos de los miembros."));
+    const TReplacedCount count(_sustituidos);
     MsgBar(QStringLiteral("Cargando datos de los miembros..."));
     const qsizetype base = argAdd ? ZOV.Miembros.size() : 0;
     int i = 0;

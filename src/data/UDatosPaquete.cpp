@@ -2,6 +2,7 @@
 // The submission package: one ZIP archive holding the application's XML
 // document and, when given, the PDF of the printed questionnaires.
 #include "DiskFile.h"
+#include "NombreFichero.h"
 #include "UDatos.h"
 #include "ZipWriter.h"
 
@@ -15,19 +16,6 @@ const QString kReparseFailed = QStringLiteral("Error: 4099. Error al generar el 
 constexpr std::pair<char16_t, char16_t> kPlainCapitals[] = {
     {u'Á', u'A'}, {u'É', u'E'}, {u'Í', u'I'}, {u'Ó', u'O'}, {u'Ú', u'U'},
 };
-
-// An entry name is a plain file name: a folder separator or a control
-// character in the applicant's name (an imported document may hold them) must
-// not make a path of it.
-QString PlainEntryName(const QString &name)
-{
-    QString plain = name;
-    for (QChar &c : plain) {
-        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
-            c = u'_';
-    }
-    return plain;
-}
 
 } // namespace
 
@@ -43,11 +31,13 @@ void TDatosRegistroZOV::SaveToZip(const QString &argFile, const QByteArray *tsPD
 {
     try {
         const QByteArray xml = BuildCheckedXml(kReparseFailed);
-        const QString name = PlainEntryName(ZOV.Solicitud.Entidad.RazonSocial);
+        // The legal name may hold anything an imported document brought: the
+        // entries must be names every system extracts (and never a path).
+        const QString name = EncodingFileName(ZOV.Solicitud.Entidad.RazonSocial);
         TZipWriter zip;
-        zip.Add(EncodingFileName(name + QStringLiteral(".xml")), xml);
+        zip.Add(NombreFicheroPortable(name, QStringLiteral(".xml")), xml);
         if (tsPDFMem)
-            zip.Add(EncodingFileName(name + QStringLiteral(".pdf")), *tsPDFMem);
+            zip.Add(NombreFicheroPortable(name, QStringLiteral(".pdf")), *tsPDFMem);
         SaveBytes(argFile, zip.Finish(), AccessFor(argFile, false));
     } catch (const std::exception &e) {
         throw EZOVError(kZipFailed, e);

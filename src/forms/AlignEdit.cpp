@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMenu>
@@ -32,6 +33,10 @@ private:
 TAlignEdit::TAlignEdit(QWidget *parent) : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textEdited, this, &TAlignEdit::UpperCaseEdit);
+    // Writing a text, even the same one, or placing the cursor takes the
+    // selection away.
+    connect(this, &QLineEdit::textChanged, this, &TAlignEdit::MantenerSeleccion);
+    connect(this, &QLineEdit::selectionChanged, this, &TAlignEdit::MantenerSeleccion);
 }
 
 void TAlignEdit::SetAlignment(TAlign alignment)
@@ -81,8 +86,53 @@ void TAlignEdit::PegarFiltrado()
     PegarTexto(QGuiApplication::clipboard()->text());
 }
 
+void TAlignEdit::SeleccionarTodo()
+{
+    _seleccionEntera = true;
+    selectAll();
+}
+
+void TAlignEdit::MantenerSeleccion()
+{
+    if (_seleccionEntera && hasFocus() && selectedText() != text())
+        selectAll();
+}
+
+void TAlignEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        // Qt has selected the whole text (Enter moves the focus as Tab does).
+        _seleccionEntera = selectedText() == text();
+        break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        // Back from a dialog or a menu: as the box was.
+        break;
+    default:
+        _seleccionEntera = false;
+    }
+}
+
+void TAlignEdit::focusOutEvent(QFocusEvent *event)
+{
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        _seleccionEntera = false;
+    QLineEdit::focusOutEvent(event);
+}
+
+void TAlignEdit::mousePressEvent(QMouseEvent *event)
+{
+    _seleccionEntera = false;
+    QLineEdit::mousePressEvent(event);
+}
+
 void TAlignEdit::keyPressEvent(QKeyEvent *event)
 {
+    _seleccionEntera = false;
     // Every paste goes through the entry filter and the limit: a paste key
     // that the key filter let through, the context menu, the middle button
     // and a drop alike.
@@ -118,6 +168,7 @@ void TAlignEdit::mouseReleaseEvent(QMouseEvent *event)
 
 void TAlignEdit::dropEvent(QDropEvent *event)
 {
+    _seleccionEntera = false;
     if (event->mimeData()->hasText() && !isReadOnly()) {
         setCursorPosition(cursorPositionAt(event->position().toPoint()));
         PegarTexto(event->mimeData()->text());
@@ -127,6 +178,8 @@ void TAlignEdit::dropEvent(QDropEvent *event)
 
 void TAlignEdit::inputMethodEvent(QInputMethodEvent *event)
 {
+    if (!event->commitString().isEmpty() || !event->preeditString().isEmpty())
+        _seleccionEntera = false;
     if (!_filtroEntrada || event->commitString().isEmpty()) {
         QLineEdit::inputMethodEvent(event);
         return;

@@ -5,6 +5,11 @@
 // line edit with the property Alignment (left, centred or right), the option
 // of upper-casing what is typed or pasted, and an entry filter that text
 // arriving other than by typing (paste, drop, input method) goes through.
+//
+// A box entered by Tab, Shift+Tab, Enter or a shortcut has its whole text
+// selected, so that typing replaces it. It stays so until the user types or
+// clicks in the box, whatever the program writes into it meanwhile (the exit
+// handler of the box just left may rewrite this one after Qt selected it).
 
 #include <QLineEdit>
 
@@ -50,7 +55,14 @@ public:
     // Pastes the clipboard through the entry filter.
     void PegarFiltrado();
 
+    // Selects the whole text as entering the box by Tab does, and keeps it
+    // selected until the user types or clicks in the box.
+    void SeleccionarTodo();
+
 protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -59,9 +71,15 @@ protected:
 
 private:
     void UpperCaseEdit(const QString &text);
+    // Selects the whole text again when the program took the selection away
+    // while the box keeps it selected (_seleccionEntera).
+    void MantenerSeleccion();
 
     TAlign _alignment = eaLeft;
     bool _upperCase = false;
     int _limite = 0;
     TFiltroEntrada _filtroEntrada;
+    // The whole text is selected since the box was entered, and the user has
+    // neither typed nor clicked in it since.
+    bool _seleccionEntera = false;
 };

@@ -39,7 +39,7 @@ enum class TTipoCampo
 };
 
 // A small flat button beside a field (to clear a list's choice, say); the
-// page connects its click. Tab reaches it right after its field.
+// page connects its click. It takes no focus: the mouse reaches it.
 struct TBotonCampo
 {
     // objectName; "%1" is the repetition number, as for the field.
@@ -120,7 +120,8 @@ struct TBotonColumnas
 // of column c is named by the row's name with c for "%1" and edits the model
 // through the row's accessor with index c - 1. A row without a name is a
 // heading (in italics) over the rows that follow. The total of a column is the
-// sum of its boxes read as amounts, rounded to units and grouped ("1.234").
+// sum of its boxes read as amounts, rounded to units and grouped ("1.234"), or
+// the overflow mark when the sum is past the range of an amount.
 struct TColumnasCuadro
 {
     int cuantas = kAnios;
@@ -133,7 +134,7 @@ struct TColumnasCuadro
     // The most characters in the boxes of each column (0 or no entry: the
     // row's limit).
     std::span<const int> maxLength = {};
-    // Buttons at the left and the right of the column labels.
+    // Buttons at the left and the right of the column labels; they take no focus.
     TBotonColumnas anterior = {};
     TBotonColumnas siguiente = {};
     // The totals row: its label, the objectName of each column's total ("%1"

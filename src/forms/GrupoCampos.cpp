@@ -2,6 +2,7 @@
 #include "GrupoCampos.h"
 
 #include "Iconos.h"
+#include "Totales.h"
 #include "ValoresCampo.h"
 
 #include <QAbstractButton>
@@ -13,12 +14,16 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -82,22 +87,35 @@ QComboBox *CrearLista(const TVistaCampo &v, QWidget *padre)
     return lista;
 }
 
+// The memo has no length limit of its own: what the user types or pastes past
+// it is taken out again where it went in, so that the text already there stays
+// whole wherever the cursor was (and text the program writes is not cut).
+void LimitarMemo(QPlainTextEdit *memo, int maximo)
+{
+    // Where the last change put text in, and how many characters.
+    auto entrada = std::make_shared<std::pair<int, int>>(0, 0);
+    QObject::connect(memo->document(), &QTextDocument::contentsChange, memo,
+                     [entrada](int posicion, int, int anadidos) {
+                         *entrada = {posicion, anadidos};
+                     });
+    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, maximo, entrada] {
+        const int exceso = memo->document()->characterCount() - 1 - maximo;
+        const auto [posicion, anadidos] = *entrada;
+        if (exceso <= 0 || anadidos <= 0)
+            return;
+        QTextCursor cursor(memo->document());
+        cursor.setPosition(posicion + anadidos - std::min(exceso, anadidos));
+        cursor.setPosition(posicion + anadidos, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    });
+}
+
 QPlainTextEdit *CrearMemo(const TVistaCampo &v, QWidget *padre)
 {
     auto *memo = new QPlainTextEdit(padre);
     memo->setTabChangesFocus(true);
-    if (v.maxLength > 0) {
-        // The memo has no length limit of its own: what goes past it is cut.
-        const int maximo = v.maxLength;
-        QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, maximo] {
-            if (memo->document()->characterCount() - 1 <= maximo)
-                return;
-            QTextCursor cursor = memo->textCursor();
-            cursor.movePosition(QTextCursor::End);
-            cursor.setPosition(maximo, QTextCursor::KeepAnchor);
-            cursor.removeSelectedText();
-        });
-    }
+    if (v.maxLength > 0)
+        LimitarMemo(memo, v.maxLength);
     return memo;
 }
 
@@ -114,7 +132,9 @@ QLabel *CrearEtiqueta(const TVistaCampo &v, int numero, QWidget *campo, QWidget 
     return etiqueta;
 }
 
-// A click on a tick box's wrapped caption ticks it, as on its own caption.
+// A click on a tick box's wrapped caption ticks it, as on its own caption:
+// with the left button, let go over the caption. Another button (a right
+// click to copy the text) or a press taken away from it ticks nothing.
 class TClicEnTexto : public QObject
 {
 public:
@@ -124,9 +144,13 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseButtonRelease && _boton->isEnabled())
+        if (event->type() != QEvent::MouseButtonRelease || !_boton->isEnabled())
+            return false;
+        const auto &raton = static_cast<const QMouseEvent &>(*event);
+        if (raton.button() == Qt::LeftButton &&
+            static_cast<QWidget *>(watched)->rect().contains(raton.position().toPoint()))
             _boton->click();
         return false;
     }
@@ -154,8 +178,16 @@ QWidget *CasillaAjustada(QAbstractButton *casilla, const QString &texto, QWidget
     return celda;
 }
 
+// A button beside a field or a grid is no Tab stop: Space on it, pressed by a
+// user who thinks they are in a box, would change data unasked. The mouse
+// reaches it; the keyboard has its own way (a list's blank item, say).
+void SinFoco(QAbstractButton *boton)
+{
+    boton->setFocusPolicy(Qt::NoFocus);
+}
+
 // The widget a grid cell holds: the field itself, or the field with its button
-// beside it (the field first, so Tab reaches the button right after it).
+// beside it.
 QWidget *CrearCelda(const TVistaCampo &v, int numero, QWidget *padre, QWidget *&campo)
 {
     if (!v.boton) {
@@ -169,6 +201,7 @@ QWidget *CrearCelda(const TVistaCampo &v, int numero, QWidget *padre, QWidget *&
     campo = CrearCampo(v, numero, celda);
     auto *boton = new QToolButton(celda);
     boton->setObjectName(NombreRepetido(v.boton->nombre, numero));
+    SinFoco(boton);
     boton->setToolTip(Utf8(v.boton->ayuda));
     boton->setAccessibleName(Utf8(v.boton->ayuda));
     boton->setIcon(IconoSvg(QString::fromLatin1(v.boton->icono)));
@@ -451,6 +484,7 @@ TGrupoCampos::TCuadro TGrupoCampos::Cuadro(std::span<const TVistaCampo *const> f
             return;
         auto *w = new QToolButton(_grupo);
         w->setObjectName(Utf8(b.nombre));
+        SinFoco(w);
         w->setText(Utf8(b.texto));
         w->setToolTip(Utf8(b.ayuda));
         w->setAccessibleName(Utf8(b.ayuda));
@@ -517,10 +551,11 @@ TGrupoCampos::TCuadro TGrupoCampos::Cuadro(std::span<const TVistaCampo *const> f
         }
         const QList<QLineEdit *> cajas = porColumna[c];
         const auto sumar = [total, cajas] {
-            Currency suma;
+            QList<Currency> importes;
             for (const QLineEdit *caja : cajas)
-                suma += LeerImporte(caja->text());
-            total->setText(TextoTotal(suma));
+                importes.append(LeerImporte(caja->text()));
+            const std::optional<Currency> suma = SumaExacta(importes);
+            total->setText(suma ? TextoTotal(*suma) : MarcaDesbordamiento());
         };
         for (QLineEdit *caja : cajas)
             QObject::connect(caja, &QLineEdit::textChanged, total, sumar);

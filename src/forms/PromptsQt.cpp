@@ -16,25 +16,21 @@
 
 namespace {
 
-QWidget *DialogParent()
-{
-    return QApplication::activeWindow();
-}
-
-// While a dialog runs; then gives the activation back to the window that had
-// it, so that the keyboard goes on where it was. Window managers do not all do
-// it themselves when a dialog closes, least of all after two nested ones.
-class TDevolverActivacion
+// The window a dialog belongs to, while the dialog runs; then it gets the
+// activation back, so that the keyboard goes on there. Window managers do not
+// all do it themselves when a dialog closes, least of all after two in a row.
+class TVentanaDelDialogo
 {
 public:
-    TDevolverActivacion() : _ventana(QApplication::activeWindow()) {}
-    ~TDevolverActivacion()
+    explicit TVentanaDelDialogo(QWidget *ventana) : _ventana(ventana) {}
+    QWidget *Ventana() const { return _ventana; }
+    ~TVentanaDelDialogo()
     {
         if (_ventana && _ventana->isVisible())
             _ventana->activateWindow();
     }
-    TDevolverActivacion(const TDevolverActivacion &) = delete;
-    TDevolverActivacion &operator=(const TDevolverActivacion &) = delete;
+    TVentanaDelDialogo(const TVentanaDelDialogo &) = delete;
+    TVentanaDelDialogo &operator=(const TVentanaDelDialogo &) = delete;
 
 private:
     QPointer<QWidget> _ventana;
@@ -88,8 +84,8 @@ QList<TBoton> ButtonsOf(TMsgButtons buttons)
 class TProgresoQt : public TProgreso
 {
 public:
-    TProgresoQt(const QString &title, const QString &pattern)
-        : _pattern(pattern), _dialog(QString(), QStringLiteral("Cancelar"), 0, 1, DialogParent())
+    TProgresoQt(const QString &title, const QString &pattern, QWidget *parent)
+        : _pattern(pattern), _dialog(QString(), QStringLiteral("Cancelar"), 0, 1, parent)
     {
         _dialog.setObjectName(QStringLiteral("dlgProgreso"));
         _dialog.setWindowTitle(title);
@@ -159,10 +155,17 @@ std::unique_ptr<QMessageBox> TQtPrompts::CrearCaja(TMsgKind kind, TMsgButtons bu
     return box;
 }
 
+QWidget *TQtPrompts::VentanaDeDialogos() const
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return _principal ? _principal.data() : QApplication::activeWindow();
+}
+
 TMsgResult TQtPrompts::ShowMessage(TMsgKind kind, TMsgButtons buttons, const QString &title, const QString &text)
 {
-    const TDevolverActivacion devolver;
-    const std::unique_ptr<QMessageBox> box = CrearCaja(kind, buttons, title, text, DialogParent());
+    const TVentanaDelDialogo ventana(VentanaDeDialogos());
+    const std::unique_ptr<QMessageBox> box = CrearCaja(kind, buttons, title, text, ventana.Ventana());
     box->exec();
     const auto pulsado = static_cast<QMessageBox::StandardButton>(box->standardButton(box->clickedButton()));
     for (const TBoton &b : ButtonsOf(buttons)) {
@@ -182,8 +185,8 @@ TMsgResult TQtPrompts::ShowMessage(TMsgKind kind, TMsgButtons buttons, const QSt
 
 std::optional<QString> TQtPrompts::InputText(const QString &title, const QString &prompt, const QString &defaultText)
 {
-    const TDevolverActivacion devolver;
-    QInputDialog dialog(DialogParent());
+    const TVentanaDelDialogo ventana(VentanaDeDialogos());
+    QInputDialog dialog(ventana.Ventana());
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
@@ -216,8 +219,8 @@ std::optional<QString> TQtPrompts::AskFile(const TFileRequest &request)
 {
     const bool abrir = request.kind == TFileDialogKind::Open;
     QString &ultimo = abrir ? _lastOpen : _lastSave;
-    const TDevolverActivacion devolver;
-    QFileDialog dialog(DialogParent(), request.title);
+    const TVentanaDelDialogo ventana(VentanaDeDialogos());
+    QFileDialog dialog(ventana.Ventana(), request.title);
     dialog.setAcceptMode(abrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(abrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // The commands ask about overwriting themselves, with their own texts.
@@ -244,11 +247,11 @@ bool TQtPrompts::OpenUrl(const QUrl &url)
 
 int TQtPrompts::RunModal(QDialog &dialog)
 {
-    const TDevolverActivacion devolver;
+    const TVentanaDelDialogo ventana(VentanaDeDialogos());
     return dialog.exec();
 }
 
 std::unique_ptr<TProgreso> TQtPrompts::Progress(const QString &title, const QString &pattern)
 {
-    return std::make_unique<TProgresoQt>(title, pattern);
+    return std::make_unique<TProgresoQt>(title, pattern, VentanaDeDialogos());
 }

@@ -6,6 +6,8 @@
 
 #include "Prompts.h"
 
+#include <QPointer>
+
 #include <memory>
 
 class QMessageBox;
@@ -14,6 +16,15 @@ class QWidget;
 class TQtPrompts : public TPrompts
 {
 public:
+    // The program's main window, which the dialogs belong to.
+    void SetVentanaPrincipal(QWidget *ventana) { _principal = ventana; }
+    // The window the next dialog belongs to, whatever window is active at that
+    // instant (none, between two boxes): the program's modal window open at
+    // that moment (the application list, the preview), else the main window.
+    // The dialog is shown over it, and it is active again once the dialog
+    // closes, so that the keyboard goes on there.
+    QWidget *VentanaDeDialogos() const;
+
     std::optional<QString> InputText(const QString &title, const QString &prompt, const QString &defaultText) override;
     std::optional<QString> AskFile(const TFileRequest &request) override;
     bool OpenUrl(const QUrl &url) override;
@@ -38,6 +49,7 @@ protected:
     TMsgResult ShowMessage(TMsgKind kind, TMsgButtons buttons, const QString &title, const QString &text) override;
 
 private:
+    QPointer<QWidget> _principal;
     // The file last chosen in each kind of dialog, proposed again when a
     // request brings no name of its own.
     QString _lastOpen;

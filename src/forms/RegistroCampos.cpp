@@ -3,6 +3,7 @@
 
 #include "AlignEdit.h"
 #include "Cp1252.h"
+#include "Foco.h"
 #include "Prompts.h"
 #include "UAuxiliar.h"
 #include "Uniones.h"
@@ -22,6 +23,7 @@ TRegistroCampos::TRegistroCampos(TPrompts &prompts, std::function<void()> alModi
 void TRegistroCampos::Registrar(QWidget *campo, const QString &mensaje)
 {
     _campos.insert(campo->objectName(), campo);
+    ProtegerValor(campo);
     if (!mensaje.isEmpty())
         _mensajes.insert(campo, mensaje);
 }

@@ -35,6 +35,7 @@ public:
     TPrompts &Prompts() const { return _prompts; }
 
     // Registers a field under its objectName with its message ("" for none).
+    // The wheel and the page keys meant for the page leave its value alone.
     void Registrar(QWidget *campo, const QString &mensaje);
     void InstalarFiltro(QWidget *campo, const TFiltro &filtro) { _teclas->Instalar(campo, filtro); }
     void AlSalir(QWidget *campo, std::function<void()> handler);

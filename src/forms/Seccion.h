@@ -127,10 +127,15 @@ private:
     }
 
     // The radios of one block exclude each other: selecting one clears the
-    // others, and all may be clear.
+    // others, and all may be clear (as a model may have them). A click on the
+    // chosen one (a double click, Space) leaves it chosen, as radios do.
     static void Excluir(const QList<QAbstractButton *> &radios)
     {
         for (QAbstractButton *radio : radios) {
+            QObject::connect(radio, &QAbstractButton::clicked, radio, [radio](bool marcado) {
+                if (!marcado)
+                    radio->setChecked(true);
+            });
             QObject::connect(radio, &QAbstractButton::toggled, radio, [radio, radios](bool marcado) {
                 if (!marcado)
                     return;

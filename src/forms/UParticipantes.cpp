@@ -239,13 +239,15 @@ QLabel *Cabecera(const char *texto)
     return cabecera;
 }
 
-// The codes, each with its group's title as the item's tooltip.
+// A blank item, by which the keyboard takes a code away, then the codes, each
+// with its group's title as the item's tooltip.
 void LlenarCnae(QComboBox *lista)
 {
+    lista->addItem(QString());
     lista->addItems(Cnae::Codigos());
     const QStringList &titulos = Cnae::Titulos();
     for (int i = 0; i < titulos.size(); ++i)
-        lista->setItemData(i, titulos[i], Qt::ToolTipRole);
+        lista->setItemData(i + 1, titulos[i], Qt::ToolTipRole);
     lista->setCurrentIndex(-1);
 }
 
@@ -486,7 +488,7 @@ void TFMiembros::txtNatJuridicaChange()
 void TFMiembros::BorrarCNAEClick(int fila)
 {
     QComboBox *lista = Registro().Lista({kProductoCNAE, fila});
-    if (lista->currentIndex() < 0)
+    if (TextoCampo(lista).isEmpty())
         return;
     lista->setCurrentIndex(-1);
     Registro().MarcarModificado();

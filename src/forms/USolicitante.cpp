@@ -417,7 +417,10 @@ void TFSolicitante::CrearBotonCopiar()
     TGrupoCampos &grupo = _identificacion.Grupo();
     auto *boton = new QToolButton(grupo.Grupo());
     boton->setObjectName(QStringLiteral("sbDatosDomicilio"));
-    boton->setText(QStringLiteral("Pulse para copiar datos desde la Solicitud"));
+    // Space on it would replace the entity and its address without asking: no
+    // Tab stop, but Alt+P reaches it on purpose.
+    boton->setText(QStringLiteral("&Pulse para copiar datos desde la Solicitud"));
+    boton->setFocusPolicy(Qt::NoFocus);
     boton->setToolTip(QStringLiteral("Copiar datos de la solicitud"));
     boton->setIcon(IconoSvg(QStringLiteral("file-input")));
     boton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

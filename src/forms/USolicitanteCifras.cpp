@@ -377,10 +377,14 @@ void TFSolicitante::DesplazarAnios(int paso, const QString &pregunta)
 {
     if (!MsgConfirm(Prompts(), pregunta) || !Datos())
         return;
+    // A year read from a file may be the largest or the smallest: there is none beyond it.
+    const qint64 anio = qint64(Solicitante().ActividadPrincipal.Anio) + paso;
+    if (anio != qint32(anio))
+        return;
     // Figures typed and not yet copied, anywhere on the page, move too.
     CopiarPagina();
     TDatosSolicitante &s = Solicitante();
-    s.ActividadPrincipal.Anio += paso;
+    s.ActividadPrincipal.Anio = qint32(anio);
     TDPersonalAnios &personal = s.DesglosePersonalAnual;
     TDGastosAnios &gastos = s.DesgloseGastos;
     if (paso < 0) {

@@ -112,21 +112,45 @@ qreal AnchoRotulo(const QPainter &painter, const QString &rotulo)
     return rotulo.isEmpty() ? 0 : QFontMetricsF(FuenteRotulo(), painter.device()).horizontalAdvance(rotulo) + 4;
 }
 
+// The type, from `fuente` down to three quarters of its size, in which the
+// text is no wider than `ancho`; the smallest when none is.
+QFont TipoQueCabe(const QPainter &painter, const QString &texto, const QFont &fuente, qreal ancho)
+{
+    QFont f = fuente;
+    const int minimo = std::max(6, fuente.pixelSize() * 3 / 4);
+    while (QFontMetricsF(f, painter.device()).horizontalAdvance(texto) > ancho && f.pixelSize() > minimo)
+        f.setPixelSize(f.pixelSize() - 1);
+    return f;
+}
+
 } // namespace
 
 void EscribirAjustado(QPainter &painter, const QRectF &area, const QString &texto, const QFont &fuente,
                       Qt::Alignment alineacion)
 {
     const QString t = alineacion & Qt::AlignLeft ? texto : texto.trimmed();
-    QFont f = fuente;
-    const int minimo = std::max(6, fuente.pixelSize() * 3 / 4);
-    QFontMetricsF metricas(f, painter.device());
-    while (metricas.horizontalAdvance(t) > area.width() && f.pixelSize() > minimo) {
-        f.setPixelSize(f.pixelSize() - 1);
-        metricas = QFontMetricsF(f, painter.device());
-    }
-    const QString visible = metricas.elidedText(t, Qt::ElideRight, area.width());
+    const QFont f = TipoQueCabe(painter, t, fuente, area.width());
+    const QString visible = QFontMetricsF(f, painter.device()).elidedText(t, Qt::ElideRight, area.width());
     Escribir(painter, area, visible, f, kTinta, int(alineacion | Qt::AlignVCenter | Qt::TextSingleLine));
+}
+
+void EscribirNumero(QPainter &painter, const QRectF &area, const QString &texto, const QFont &fuente,
+                    Qt::Alignment alineacion)
+{
+    const QString t = texto.trimmed();
+    const QFont f = TipoQueCabe(painter, t, fuente, area.width());
+    const int flags = int(alineacion | Qt::AlignVCenter | Qt::TextSingleLine);
+    const qreal ancho = QFontMetricsF(f, painter.device()).horizontalAdvance(t);
+    if (ancho <= area.width()) {
+        Escribir(painter, area, t, f, kTinta, flags);
+        return;
+    }
+    // Narrower: drawn at its natural width, then squeezed into the area.
+    painter.save();
+    painter.translate(area.left(), 0);
+    painter.scale(area.width() / ancho, 1);
+    Escribir(painter, QRectF(0, area.top(), ancho, area.height()), t, f, kTinta, flags);
+    painter.restore();
 }
 
 QFont TLienzo::Fuente(int pixeles, bool negrita)
@@ -236,8 +260,11 @@ void TLienzo::CeldaLinea(const TCelda &celda, const QRectF &area, const TEtiquet
         Escribir(_painter, area, celda.rotulo, FuenteRotulo(), kRotulo, centrado);
         const QRectF campo = area.adjusted(rotulo, 2, 0, -2);
         Marco(_painter, campo, kBordeCampo, 0.8);
-        EscribirAjustado(_painter, campo.adjusted(3, 0, -3, 0), e.Pintar(celda.etiqueta), FuenteValor(),
-                         celda.tipo == TCelda::Numero ? Qt::AlignRight : Qt::AlignLeft);
+        const QRectF valor = campo.adjusted(3, 0, -3, 0);
+        if (celda.tipo == TCelda::Numero)
+            EscribirNumero(_painter, valor, e.Pintar(celda.etiqueta), FuenteValor(), Qt::AlignRight);
+        else
+            EscribirAjustado(_painter, valor, e.Pintar(celda.etiqueta), FuenteValor(), Qt::AlignLeft);
         break;
     }
     case TCelda::Marca:
@@ -293,10 +320,10 @@ void TLienzo::Tabla(const TTabla &tabla, const TEtiquetas &e)
             EscribirEnvuelto(_painter, dentro, c.texto, FuenteRotulo(), Qt::AlignLeft | Qt::AlignVCenter);
             break;
         case TCeldaTabla::Valor:
-            EscribirAjustado(_painter, dentro, e.Pintar(c.texto), FuenteValor(), Qt::AlignRight);
+            EscribirNumero(_painter, dentro, e.Pintar(c.texto), FuenteValor(), Qt::AlignRight);
             break;
         case TCeldaTabla::Centrado:
-            EscribirAjustado(_painter, dentro, e.Pintar(c.texto), FuenteValor(), Qt::AlignHCenter);
+            EscribirNumero(_painter, dentro, e.Pintar(c.texto), FuenteValor(), Qt::AlignHCenter);
             break;
         case TCeldaTabla::Texto:
             EscribirAjustado(_painter, dentro, e.Pintar(c.texto), FuenteValor(), Qt::AlignLeft);

@@ -6,7 +6,8 @@
 // section headings, framed boxes of captioned fields and marks, grids, text
 // blocks, the control code at the foot). Every text is fitted to its place:
 // a value too wide for its box is set smaller and, at the smallest size,
-// shortened with "…"; a text block shows only the lines that fit its box.
+// shortened with "…"; a number is never shortened, but set narrower instead;
+// a text block shows only the lines that fit its box.
 
 #include "Informe.h"
 
@@ -36,7 +37,7 @@ struct TCelda
     enum TTipo
     {
         Campo,       // caption, then the label's text in a field box
-        Numero,      // the same with the text right-aligned
+        Numero,      // the same with a number, right-aligned
         Marca,       // a mark holding the label's text ("X" or a blank), then the caption
         RotuloMarca, // the caption, then the mark
         Rotulo,      // the caption alone
@@ -68,8 +69,8 @@ struct TCeldaTabla
         CabeceraEtiqueta, // the same with a label's text
         Nota,             // grey, centred
         Rotulo,           // a row's caption, left
-        Valor,            // a label's text, right-aligned
-        Centrado,         // a label's text, centred
+        Valor,            // a label's number, right-aligned
+        Centrado,         // a label's number or code, centred
         Texto,            // a label's text, left
     };
     int fila;
@@ -136,3 +137,8 @@ private:
 // a right-aligned or centred text do not count.
 void EscribirAjustado(QPainter &painter, const QRectF &area, const QString &texto, const QFont &fuente,
                       Qt::Alignment alineacion);
+// Draws a number (an amount, a total, a code) whole in the rectangle, without
+// its leading and trailing blanks: set smaller when too wide and, at the
+// smallest size, narrower until it fits. A cut number would read as another.
+void EscribirNumero(QPainter &painter, const QRectF &area, const QString &texto, const QFont &fuente,
+                    Qt::Alignment alineacion);

@@ -2,6 +2,7 @@
 #include "UQRParticipantes.h"
 
 #include "Bloques.h"
+#include "Totales.h"
 #include "UDatos.h"
 
 namespace {
@@ -60,9 +61,10 @@ TEtiquetas RellenarMiembro(const TDatosMiembro &m, const QString &control)
         const bool hay = n <= m.ProductosLineas.size();
         const TProductosLineas p = hay ? m.ProductosLineas[n - 1] : TProductosLineas();
         // The member questionnaire takes the business figure in thousands of euros.
-        const QString textos[kColumnasProductos] = {p.Descripcion, p.CNAE,
-                                                    hay ? p.Negocio.SaturatedTimes(1000).ToMoneyField() : QString(),
-                                                    hay ? p.Exportacion.ToNumberField() : QString()};
+        const QString textos[kColumnasProductos] = {
+            p.Descripcion, p.CNAE,
+            hay ? FormatoOMarca(Multiplicado(p.Negocio, 1000), &Currency::ToMoneyField) : QString(),
+            hay ? p.Exportacion.ToNumberField() : QString()};
         for (int c = 0; c < kColumnasProductos; ++c)
             e[Producto(c, n)] = textos[c];
     }

@@ -2,6 +2,7 @@
 #include "UQRSolicitante.h"
 
 #include "Bloques.h"
+#include "Totales.h"
 #include "UDatos.h"
 #include "UQRSolicitanteFilas.h"
 
@@ -95,19 +96,20 @@ void TFQRSolicitante::RellenarPagina2(const TDatosZOV &zov)
             personas += personal.*f.cuenta;
         }
         e[Etiqueta(kPersonalTotal, k)] = QString::number(personas);
-        Currency total;
+        QList<Currency> importes;
         for (const TFilaGastos &f : kGastos) {
-            e[Etiqueta(f.patron, k)] = f.importe(gastos).ToThousandsOfEuros();
-            total = total.SaturatedPlus(f.importe(gastos));
+            importes.append(f.importe(gastos));
+            e[Etiqueta(f.patron, k)] = importes.last().ToThousandsOfEuros();
         }
-        e[Etiqueta(kGastosTotal, k)] = total.ToThousandsOfEuros();
+        e[Etiqueta(kGastosTotal, k)] = FormatoOMarca(SumaExacta(importes), &Currency::ToThousandsOfEuros);
     }
 
     const TResumenPatrimonio &o = s.OrigenPatrimonio;
     e[QStringLiteral("qrFondosUE")] = o.UE.ToNumberField();
     e[QStringLiteral("qrFondosResto")] = o.Resto.ToNumberField();
     e[QStringLiteral("qrFondosSP")] = o.Nacional.ToNumberField();
-    e[QStringLiteral("qrFondosTotal")] = o.Nacional.SaturatedPlus(o.UE).SaturatedPlus(o.Resto).ToNumberField();
+    const Currency fondos[] = {o.Nacional, o.UE, o.Resto};
+    e[QStringLiteral("qrFondosTotal")] = FormatoOMarca(SumaExacta(fondos), &Currency::ToNumberField);
     e[QStringLiteral("qrFinanciacionPublica")] = o.FinanciacionPublica.ToNumberField();
     e[QStringLiteral("qrFinanciacionPrivada")] = o.FinanciacionPrivada.ToNumberField();
 }

@@ -5,6 +5,7 @@
 #include "UDatos.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 std::optional<QString> FicheroDatosExistente(const QString &nombre)
 {
@@ -41,4 +42,10 @@ bool EsNombreFicheroValido(const QString &nombre)
             return false;
     }
     return true;
+}
+
+bool EnCarpetaDatos(const QString &fichero)
+{
+    const QString carpeta = QFileInfo(GetDataPath()).canonicalFilePath();
+    return !carpeta.isEmpty() && QFileInfo(QFileInfo(fichero).absolutePath()).canonicalFilePath() == carpeta;
 }

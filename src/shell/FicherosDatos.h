@@ -27,3 +27,6 @@ bool CabeEnNombreFichero(const QString &nombre);
 // after trimming, "." or "..", holding "/", "\" or a control character, or too
 // long (CabeEnNombreFichero).
 bool EsNombreFicheroValido(const QString &nombre);
+
+// Whether `fichero` lies directly in the data folder (links to the folder resolved).
+bool EnCarpetaDatos(const QString &fichero);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: EUPL-1.2
 #include "RegZOV.h"
 
+#include "Apertura.h"
+#include "DiskFile.h"
 #include "PromptsQt.h"
 #include "Splash.h"
 #include "UAcercaDe.h"
@@ -18,6 +20,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTextStream>
 #include <QTimer>
 #include <QTranslator>
 
@@ -57,7 +60,17 @@ TVentanasPrograma CrearVentanas(TPrompts &prompts, const std::function<void(int)
     // The pages wrote their loading messages when they took the empty data
     // object; nothing has been loaded yet.
     MsgBar(QStringLiteral("Aplicación iniciada."));
+    QuitarRestosDeGuardados();
     return v;
+}
+
+void QuitarRestosDeGuardados()
+{
+    const int restos = RemoveAbandonedTemporaryFiles(LocalAppDataPath());
+    if (restos == 1)
+        MsgBar(QStringLiteral("Se ha borrado 1 copia temporal que dejó un guardado interrumpido."));
+    else if (restos > 1)
+        MsgBar(QStringLiteral("Se han borrado %1 copias temporales que dejaron guardados interrumpidos.").arg(restos));
 }
 
 std::unique_ptr<QTranslator> TraduccionQt()
@@ -80,6 +93,17 @@ void PrepararAplicacion(QApplication &app)
     // every title ("... - TELVO").
 }
 
+void AbrirDeLineaDeOrdenes(TFPrincipal &principal, const QStringList &argumentos, QTextStream &avisos)
+{
+    const TArgumentos leidos = LeerArgumentos(argumentos);
+    for (const QString &aviso : leidos.avisos)
+        avisos << aviso << Qt::endl;
+    if (leidos.fichero)
+        QMetaObject::invokeMethod(
+            &principal, [&principal, fichero = *leidos.fichero] { principal.AbrirFichero(fichero); },
+            Qt::QueuedConnection);
+}
+
 int RegZOV(QApplication &app)
 {
     PrepararAplicacion(app);
@@ -92,7 +116,10 @@ int RegZOV(QApplication &app)
     splash.SetProgreso(2);
 
     TVentanasPrograma ventanas = CrearVentanas(prompts, [&](int p) { splash.SetProgreso(p); });
+    prompts.SetVentanaPrincipal(ventanas.FPrincipal.get());
     ventanas.FPrincipal->show();
+    QTextStream errores(stderr);
+    AbrirDeLineaDeOrdenes(*ventanas.FPrincipal, QApplication::arguments().mid(1), errores);
     // The splash stays on top until its timer's first tick closes it.
     splash.raise();
     return app.exec();

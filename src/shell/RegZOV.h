@@ -5,10 +5,13 @@
 // while the splash shows the progress; then the main window hands the data
 // object to the forms and the user-interface loop runs until it closes.
 
+#include <QStringList>
+
 #include <functional>
 #include <memory>
 
 class QApplication;
+class QTextStream;
 class QTranslator;
 class TFAcercaDe;
 class TFMiembros;
@@ -43,9 +46,15 @@ struct TVentanasPrograma
     ~TVentanasPrograma();
 };
 
-// Creates the windows in their order and ends with SetFormData. `progreso`
-// is told 4, 6, 8 and 10 as the groups of windows exist.
+// Creates the windows in their order and ends with SetFormData, then clears
+// the data folder of what interrupted saves left (QuitarRestosDeGuardados).
+// `progreso` is told 4, 6, 8 and 10 as the groups of windows exist.
 TVentanasPrograma CrearVentanas(TPrompts &prompts, const std::function<void(int)> &progreso);
+
+// Removes from the data folder the temporary files that saves killed in the
+// middle left (RemoveAbandonedTemporaryFiles), and says in the status bar how
+// many, when there were any.
+void QuitarRestosDeGuardados();
 
 // Qt's Spanish translation of its own texts (file dialogs, standard buttons,
 // context menus), or nullptr when the translations are not installed.
@@ -55,6 +64,11 @@ std::unique_ptr<QTranslator> TraduccionQt();
 // texts in Spanish where installed, Spanish forms of dates and numbers in Qt's
 // widgets, and window titles exactly as each window sets them.
 void PrepararAplicacion(QApplication &app);
+
+// The command line's part in the start-up (the arguments after the program's
+// name): one line on `avisos` for each argument ignored; the file it names is
+// handed to the main window's AbrirFichero once the user-interface loop runs.
+void AbrirDeLineaDeOrdenes(TFPrincipal &principal, const QStringList &argumentos, QTextStream &avisos);
 
 // Runs the program; the exit code of the user-interface loop.
 int RegZOV(QApplication &app);

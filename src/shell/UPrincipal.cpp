@@ -3,6 +3,8 @@
 // the screen, the hosting of the pages and the closing of the window.
 #include "UPrincipal.h"
 
+#include "Apertura.h"
+#include "Cp1252.h"
 #include "Iconos.h"
 #include "Informe.h"
 #include "PaginaCuestionario.h"
@@ -56,6 +58,9 @@ TFPrincipal::TFPrincipal(TPrompts &prompts, QWidget *parent)
 
     SetMsgBarSink([this](const QString &text) { MostrarMensaje(text); });
     MsgBar(QStringLiteral("Aplicación iniciada."));
+    // A file dropped anywhere on the window opens as one named on the command line.
+    QApplication::instance()->installEventFilter(
+        new TArrastreFicheros(this, [this](const QString &fichero) { AbrirFichero(fichero); }));
 }
 
 TFPrincipal::~TFPrincipal()
@@ -194,6 +199,12 @@ void TFPrincipal::RefrescarPaginas()
     _ventanas.FMiembros->RefreshView();
     // The pages show what the data object holds: earlier edits are not theirs.
     LimpiarModificado();
+}
+
+void TFPrincipal::AvisarSustituidos()
+{
+    if (const qsizetype sustituidos = currentZOV->CaracteresSustituidos())
+        MsgBar(Cp1252::ReplacedNotice(sustituidos));
 }
 
 void TFPrincipal::LimpiarModificado()

@@ -76,6 +76,12 @@ public:
     // Saves the application as the data file `sNombre` in the data folder.
     // A name that cannot be a file name, and errors of the data layer, are raised.
     void SalvarDatos(const QString &sNombre, const QString &sId);
+    // Opens a file handed to the program (named on its command line, dropped
+    // on the window) as a command: a data file of the data folder loads as the
+    // load command does; another data file, or an XML file, is imported as the
+    // import commands do; each first asks about unsaved edits. A file that
+    // cannot be read is reported in the error box and changes nothing.
+    void AbrirFichero(const QString &fichero);
     void HideWorkForms();
 
     TDatosRegistroZOV &CurrentZOV() const { return *currentZOV; }
@@ -146,6 +152,18 @@ private:
     // to save them. False when the command must stop: the user cancelled, or
     // the edits could not be saved.
     bool GuardarPendientes();
+    // The first steps of the load command: the question about pending edits,
+    // then the status message. False when the load stops there.
+    bool EmpezarCarga();
+    // The load command once the file is chosen: the data file, or a new
+    // application called `nombre` when there is no such file.
+    void CargarSolicitud(const QString &fichero, const QString &nombre);
+    // Runs leer, which reads a file into the emptied data object; when it
+    // fails, the data object gets back what it held and the error goes on.
+    void LeerConservando(const std::function<void()> &leer);
+    // After a read: says in the status bar how many characters of the file
+    // became "?", when any did.
+    void AvisarSustituidos();
     bool FormCloseQuery();
     void pnlMainResize();
 
@@ -172,6 +190,12 @@ private:
     // nothing. An import that replaces the application (`reemplaza`) first
     // asks about pending edits, as loading does.
     std::optional<QString> FicheroAImportar(const QString &mensaje, const QString &filter, bool reemplaza);
+    // The first steps of an import: the question (when it replaces the
+    // application), then the status message. False when the import stops there.
+    bool EmpezarImportacion(const QString &mensaje, bool reemplaza);
+    // The data-file and XML imports once the file is chosen.
+    void ImportarDatos(const QString &fichero);
+    void ImportarXml(const QString &fichero);
     // An export: its save-dialog filter, the extension of the proposed name,
     // the status message when the dialog is cancelled and the question before
     // a file is replaced.

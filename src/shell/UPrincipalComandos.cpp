@@ -2,6 +2,7 @@
 // The main window's commands on the data folder: load, save, clear and check,
 // with the loading and saving of data files they share with the imports.
 #include "FicherosDatos.h"
+#include "Foco.h"
 #include "PaginaCuestionario.h"
 #include "Prompts.h"
 #include "UAuxiliar.h"
@@ -30,21 +31,34 @@ bool TFPrincipal::GuardarPendientes()
     }
 }
 
-void TFPrincipal::tbLoadClick()
+bool TFPrincipal::EmpezarCarga()
 {
     if (!GuardarPendientes()) {
         MsgBar(QStringLiteral("Carga cancelada."));
-        return;
+        return false;
     }
     MsgBar(QStringLiteral("Cargagando una solicitud (ZOV)..."));
+    return true;
+}
+
+void TFPrincipal::tbLoadClick()
+{
+    if (!EmpezarCarga())
+        return;
     if (_prompts.RunModal(*_ventanas.FSolicitudes) != QDialog::Accepted) {
         MsgBar(QStringLiteral("Carga cancelada."));
         return;
     }
-    currentZOV->ClearZOV();
     const QString nombre = _ventanas.FSolicitudes->Solicitante();
+    CargarSolicitud(RutaFicheroDatos(nombre), nombre);
+}
+
+void TFPrincipal::CargarSolicitud(const QString &fichero, const QString &nombre)
+{
     // No file yet: a new application under the chosen name.
-    if (!LoadData(RutaFicheroDatos(nombre))) {
+    const bool leida = LoadData(fichero);
+    if (!leida) {
+        currentZOV->ClearZOV();
         currentZOV->ZOV.Solicitud.Entidad.RazonSocial = nombre;
         _ficheroActual.clear();
     }
@@ -55,19 +69,33 @@ void TFPrincipal::tbLoadClick()
     MsgBar(QStringLiteral("Presentando solicitud..."));
     MostrarPagina(tbSolicitud);
     MsgBar(QStringLiteral("Solicitud en pantalla."));
+    if (leida)
+        AvisarSustituidos();
 }
 
 bool TFPrincipal::LoadData(const QString &argFiledata)
 {
     if (!QFileInfo(argFiledata).isFile())
         return false;
-    currentZOV->ClearZOV();
-    currentZOV->ReadFromFile(argFiledata, kDataFilePassPhrase);
+    LeerConservando([&] { currentZOV->ReadFromFile(argFiledata, kDataFilePassPhrase); });
     _ficheroActual = argFiledata;
     RefrescarPaginas();
     MostrarPagina(tbSolicitud);
     MsgBar(QStringLiteral("Datos cargados correctamente."));
     return true;
+}
+
+void TFPrincipal::LeerConservando(const std::function<void()> &leer)
+{
+    // The records share their data: keeping them copies no member.
+    const TDatosZOV anteriores = currentZOV->ZOV;
+    currentZOV->ClearZOV();
+    try {
+        leer();
+    } catch (...) {
+        currentZOV->ZOV = anteriores;
+        throw;
+    }
 }
 
 void TFPrincipal::tbSaveClick()
@@ -143,7 +171,7 @@ bool TFPrincipal::ValidarPagina(TPaginaCuestionario *pagina, QAction *boton, con
     if (mensaje.isEmpty())
         mensaje = generico;
     MsgWarning(_prompts, mensaje);
-    campo->setFocus();
+    EnfocarCampo(campo);
     return false;
 }
 

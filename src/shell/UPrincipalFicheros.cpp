@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: EUPL-1.2
 // The main window's commands that move an application in or out other than
-// through the data folder (imports, XML export, the web form) and the about box.
+// through the data folder (imports, XML export, the web form), the opening of
+// a file handed to the program, and the about box.
+#include "Apertura.h"
+#include "FicherosDatos.h"
 #include "FormularioWeb.h"
+#include "NombreFichero.h"
 #include "PaginaCuestionario.h"
 #include "Prompts.h"
 #include "UAuxiliar.h"
@@ -9,6 +13,7 @@
 #include "UPrincipal.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -17,22 +22,31 @@ namespace {
 const QString kFiltroZOV = QStringLiteral("Datos ZOV (*.ZOV)|*.ZOV");
 const QString kFiltroXML = QStringLiteral("Datos XML (*.XML)|*.XML");
 const QString kNoCumplimentada = QStringLiteral("La solicitud no se ha cumplimentado correctamente.");
+const QString kImportando = QStringLiteral("Importando datos...");
+const QString kNoImportados = QStringLiteral("No se importaron datos.");
+const QString kImportados = QStringLiteral("Datos importados correctamente.");
 
 } // namespace
 
-std::optional<QString> TFPrincipal::FicheroAImportar(const QString &mensaje, const QString &filter, bool reemplaza)
+bool TFPrincipal::EmpezarImportacion(const QString &mensaje, bool reemplaza)
 {
-    const QString noImportados = QStringLiteral("No se importaron datos.");
     if (reemplaza && !GuardarPendientes()) {
-        MsgBar(noImportados);
-        return std::nullopt;
+        MsgBar(kNoImportados);
+        return false;
     }
     MsgBar(mensaje);
+    return true;
+}
+
+std::optional<QString> TFPrincipal::FicheroAImportar(const QString &mensaje, const QString &filter, bool reemplaza)
+{
+    if (!EmpezarImportacion(mensaje, reemplaza))
+        return std::nullopt;
     std::optional<QString> fichero =
         _prompts.AskFile({TFileDialogKind::Open, QStringLiteral("Abrir datos de solicitud de registro"), filter,
                           QString(), QStringLiteral("ZOV")});
     if (!fichero)
-        MsgBar(noImportados);
+        MsgBar(kNoImportados);
     return fichero;
 }
 
@@ -42,8 +56,10 @@ std::optional<QString> TFPrincipal::DestinoExportacion(const TExportacion &expor
         MsgError(_prompts, kNoCumplimentada);
         return std::nullopt;
     }
-    const QString propuesto = QStringLiteral("Solicitud_") + currentZOV->ZOV.Solicitud.Entidad.CIF +
-                              QString::fromLatin1(exportacion.extension);
+    // The identifier may hold anything an imported document brought.
+    const QString propuesto =
+        NombreFicheroPortable(QStringLiteral("Solicitud_") + currentZOV->ZOV.Solicitud.Entidad.CIF,
+                              QString::fromLatin1(exportacion.extension));
     const std::optional<QString> fichero =
         _prompts.AskFile({TFileDialogKind::Save, QStringLiteral("Guardar datos de solicitud de registro"),
                           QString::fromUtf8(exportacion.filtro), propuesto, QStringLiteral("ZOV")});
@@ -58,29 +74,61 @@ std::optional<QString> TFPrincipal::DestinoExportacion(const TExportacion &expor
 
 void TFPrincipal::tbImportClick()
 {
-    const std::optional<QString> fichero = FicheroAImportar(QStringLiteral("Importando datos..."), kFiltroZOV, true);
-    if (!fichero)
-        return;
+    if (const std::optional<QString> fichero = FicheroAImportar(kImportando, kFiltroZOV, true))
+        ImportarDatos(*fichero);
+}
+
+void TFPrincipal::ImportarDatos(const QString &fichero)
+{
+    const bool leido = LoadData(fichero);
     // The imported application is one no file of the data folder holds yet.
-    if (LoadData(*fichero))
+    if (leido)
         AnotarEdicion();
     UpdateViewControls();
-    MsgBar(QStringLiteral("Datos importados correctamente."));
+    MsgBar(kImportados);
+    if (leido)
+        AvisarSustituidos();
 }
 
 void TFPrincipal::tbImportXMLClick()
 {
-    const std::optional<QString> fichero = FicheroAImportar(QStringLiteral("Importando datos..."), kFiltroXML, true);
-    if (!fichero)
-        return;
-    currentZOV->ClearZOV();
-    currentZOV->ReadFromXMLFile(*fichero);
+    if (const std::optional<QString> fichero = FicheroAImportar(kImportando, kFiltroXML, true))
+        ImportarXml(*fichero);
+}
+
+void TFPrincipal::ImportarXml(const QString &fichero)
+{
+    LeerConservando([&] { currentZOV->ReadFromXMLFile(fichero); });
     _ficheroActual.clear();
     RefrescarPaginas();
     AnotarEdicion();
     MostrarPagina(tbSolicitud);
     UpdateViewControls();
-    MsgBar(QStringLiteral("Datos importados correctamente."));
+    MsgBar(kImportados);
+    AvisarSustituidos();
+}
+
+void TFPrincipal::AbrirFichero(const QString &fichero)
+{
+    RunGuarded(_prompts, [&] {
+        // Checked before any question: there would be nothing to ask about.
+        const QString nombre = QDir::toNativeSeparators(fichero);
+        if (!QFileInfo(fichero).isFile())
+            throw ETextError(QStringLiteral("No se encuentra el fichero «%1».").arg(nombre));
+        const std::optional<TTipoFichero> tipo = TipoFichero(fichero);
+        if (!tipo)
+            throw ETextError(
+                QStringLiteral("«%1» no es un fichero de datos (.ZOV) ni un documento XML (.xml).").arg(nombre));
+        if (*tipo == TTipoFichero::Xml) {
+            if (EmpezarImportacion(kImportando, true))
+                ImportarXml(fichero);
+        } else if (EnCarpetaDatos(fichero)) {
+            if (EmpezarCarga())
+                CargarSolicitud(fichero, QFileInfo(fichero).completeBaseName());
+        } else if (EmpezarImportacion(kImportando, true)) {
+            ImportarDatos(fichero);
+        }
+    });
 }
 
 void TFPrincipal::tbMemberImportClick()
@@ -101,7 +149,8 @@ void TFPrincipal::tbMemberImportClick()
     miembros->UpdateViewControls();
     miembros->RefreshView();
     UpdateViewControls();
-    MsgBar(QStringLiteral("Datos importados correctamente."));
+    MsgBar(kImportados);
+    AvisarSustituidos();
 }
 
 void TFPrincipal::tbExportToXMLClick()

@@ -47,6 +47,30 @@ TEST(Cp1252, CharactersOutsideTheCodePageBecomeQuestionMarks)
     EXPECT_TRUE(Cp1252::Has(QChar(0x20AC)));
 }
 
+TEST(Cp1252, ReplacedCharactersAreCountedAndTold)
+{
+    const struct
+    {
+        QString text;
+        qsizetype replaced;
+    } casos[] = {{QStringLiteral("Cañón «€»"), 0},
+                 {QStringLiteral("a\u0100€\u20AD\U0001F600b"), 3},
+                 {QStringLiteral("\U0001F600"), 1},
+                 {QString(), 0}};
+    qsizetype total = 5; // counts add to what was there
+    for (const auto &c : casos) {
+        qsizetype replaced = 0;
+        EXPECT_EQ(Cp1252::Restrict(c.text, replaced), Cp1252::Restrict(c.text));
+        EXPECT_EQ(replaced, c.replaced) << c.text.toStdString();
+        Cp1252::Restrict(c.text, total);
+    }
+    EXPECT_EQ(total, 9);
+    EXPECT_EQ(Cp1252::ReplacedNotice(1),
+              QStringLiteral("1 carácter del fichero no cabe en Windows-1252 y se ha sustituido por «?»."));
+    EXPECT_EQ(Cp1252::ReplacedNotice(4),
+              QStringLiteral("4 caracteres del fichero no caben en Windows-1252 y se han sustituido por «?»."));
+}
+
 TEST(Cp1252, UpperAsciiTouchesOnlyAToZ)
 {
     EXPECT_EQ(Cp1252::UpperAscii(QStringLiteral("azñá{`@ AZ")), QStringLiteral("AZñá{`@ AZ"));

@@ -4,6 +4,7 @@
 #include "FileTesting.h"
 #include "PdfTools.h"
 #include "SampleZov.h"
+#include "TestFiles.h"
 #include "ZipReader.h"
 
 #include <QProcess>
@@ -22,7 +23,8 @@ struct CliRun
 };
 
 // Runs telvo-cli with its own data folder under home, without a display as on
-// a server; with a size limit, every file it writes is cut there as on a full disk.
+// a server; with a size limit, every file it writes is cut there as on a full
+// disk. It obeys file permissions even when the tests run as root.
 CliRun RunCli(const QStringList &args, const QString &home, rlim_t fileSizeLimit = RLIM_INFINITY)
 {
     QProcess process;
@@ -31,12 +33,14 @@ CliRun RunCli(const QStringList &args, const QString &home, rlim_t fileSizeLimit
     for (const char *display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(QString::fromLatin1(display));
     process.setProcessEnvironment(env);
-    if (fileSizeLimit != RLIM_INFINITY)
-        process.setChildProcessModifier([fileSizeLimit] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{fileSizeLimit, fileSizeLimit};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        });
+    process.setChildProcessModifier([fileSizeLimit] {
+        DropFileOverridesForPrograms();
+        if (fileSizeLimit == RLIM_INFINITY)
+            return;
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{fileSizeLimit, fileSizeLimit};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
     process.start(QStringLiteral(TELVO_CLI), args);
     if (!process.waitForFinished(60000))
         return {};
@@ -228,7 +232,8 @@ TEST_F(Cli, FailuresExitWithOneAndAMessageAndLoseNothing)
     const Case cases[] = {
         {"falta el fichero",
          {"convertir", missing, output},
-         QStringLiteral("No se puede leer la solicitud de «%1».\nError: 5001. No es un fichero de datos válido.\n")
+         QStringLiteral("No se puede leer la solicitud de «%1».\nError: 5001. No es un fichero de datos válido.\nError "
+                        "interno(EFileError): No se puede leer el fichero «%1»: no existe el fichero o la carpeta.\n")
              .arg(missing)},
         {"no es una solicitud", {"convertir", text, output}, notASolicitud.arg(text) + kHint},
         {"la salida no es una solicitud", {"convertir", input, text}, notASolicitud.arg(text) + kHint},
@@ -279,4 +284,69 @@ TEST_F(Cli, FailuresExitWithOneAndAMessageAndLoseNothing)
         EXPECT_EQ(FileBytes(blocker), QByteArray("no es una carpeta"));
         EXPECT_EQ(FolderEntries(_dir.path()), entries);
     }
+}
+
+TEST_F(Cli, AReadOnlyDestinationIsSaidInSpanishOnce)
+{
+    const QString input = DataFile(QStringLiteral("solicitud.ZOV"), FullApplication());
+    const QString output = Path(QStringLiteral("salida.xml"));
+    ASSERT_TRUE(WriteFileBytes(output, "salida anterior"));
+    ASSERT_TRUE(QFile::setPermissions(output, QFile::ReadOwner | QFile::ReadUser));
+    const CliRun run = RunCli({QStringLiteral("convertir"), input, output}, Home());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err,
+              QStringLiteral("No se puede guardar la solicitud en «%1».\nNo se puede guardar el fichero «%1»: no "
+                             "se puede escribir en el fichero existente (permiso denegado).\n")
+                  .arg(output));
+    EXPECT_EQ(FileBytes(output), QByteArray("salida anterior"));
+}
+
+TEST_F(Cli, AFailedConversionNeverWritesItsDiagnosticCopyThroughALink)
+{
+    // A shared folder: a damaged data file, and where its diagnostic copy
+    // would go, a link to a file of the user's.
+    const QString bashrc = Path(QStringLiteral("bashrc"));
+    ASSERT_TRUE(WriteFileBytes(bashrc, "# del usuario"));
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("compartida"))));
+    const QString input = Path(QStringLiteral("compartida/X.ZOV"));
+    ASSERT_TRUE(WriteFileBytes(input, DataCipher("echo otro", kDataFilePassPhrase, true)));
+    ASSERT_TRUE(QFile::link(bashrc, input + QStringLiteral(".err")));
+
+    for (const QString &option : {QString(), QStringLiteral("--detalle")}) {
+        SCOPED_TRACE(option.toStdString());
+        QStringList args{QStringLiteral("convertir"), input, Path(QStringLiteral("salida.xml"))};
+        if (!option.isEmpty())
+            args.prepend(option);
+        const CliRun run = RunCli(args, Home());
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Error: 5001. No es un fichero de datos válido.\nError "
+                                                    "interno(EXMLDocError): Línea 1: ")))
+            << run.err.toStdString();
+        // With the status messages, the skipped copy is told.
+        EXPECT_EQ(run.err.contains(QStringLiteral("No se ha guardado la copia de diagnóstico. No se puede crear el "
+                                                  "fichero «%1.err»: es un enlace simbólico.")
+                                       .arg(input)),
+                  !option.isEmpty());
+        EXPECT_EQ(FileBytes(bashrc), QByteArray("# del usuario"));
+        EXPECT_TRUE(QFileInfo(input + QStringLiteral(".err")).isSymLink());
+        EXPECT_FALSE(QFile::exists(Path(QStringLiteral("salida.xml"))));
+    }
+}
+
+TEST_F(Cli, CharactersThatBecameQuestionMarksAreToldOnStandardError)
+{
+    const QString input = Path(QStringLiteral("lodz.xml"));
+    ASSERT_TRUE(WriteFileBytes(input, Fixture(QStringLiteral("fuera-de-windows-1252.xml"))));
+    const QString output = Path(QStringLiteral("lodz.ZOV"));
+    const CliRun run = RunCli({QStringLiteral("convertir"), input, output}, Home());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err,
+              QStringLiteral("4 caracteres del fichero no caben en Windows-1252 y se han sustituido por «?».\n"));
+    EXPECT_EQ(run.out, QStringLiteral("Solicitud guardada en «%1».\n").arg(output));
+    EXPECT_EQ(Load(output, kDataFilePassPhrase).Solicitud.Entidad.RazonSocial, QStringLiteral("?ÓD? S.A."));
+
+    // Read again, the file holds nothing more to replace.
+    const CliRun again = RunCli({QStringLiteral("convertir"), output, Path(QStringLiteral("de-nuevo.xml"))}, Home());
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.err, QString());
 }

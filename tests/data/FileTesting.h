@@ -5,6 +5,7 @@
 // the data files use it, the error text of a call and a disk that fills up.
 
 #include "Cp1252.h"
+#include "TestPrinting.h"
 #include "UAuxiliar.h"
 #include "UCrypter.h"
 #include "ZovError.h"
@@ -17,7 +18,11 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 // The bytes of a file (empty when it cannot be read).
 inline QByteArray FileBytes(const QString &fileName)
@@ -111,3 +116,43 @@ private:
     QByteArray _previous;
     bool _hadPrevious;
 };
+
+// The capabilities that let the administrator read and write a file whatever
+// its permissions say; without them, permissions stop root as any user.
+constexpr int kFileOverrides[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER};
+
+// While it lives, this thread obeys file permissions even when run by root, so
+// that a read-only file or folder refuses it as it refuses the user.
+class TWithoutOverrides
+{
+public:
+    TWithoutOverrides()
+    {
+        if (syscall(SYS_capget, &_header, _saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {_saved[0], _saved[1]};
+        for (const int cap : kFileOverrides)
+            reduced[cap / 32].effective &= ~(1u << (cap % 32));
+        _dropped = syscall(SYS_capset, &_header, reduced) == 0;
+    }
+    ~TWithoutOverrides()
+    {
+        if (_dropped)
+            syscall(SYS_capset, &_header, _saved);
+    }
+    TWithoutOverrides(const TWithoutOverrides &) = delete;
+    TWithoutOverrides &operator=(const TWithoutOverrides &) = delete;
+
+private:
+    __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct _saved[2]{};
+    bool _dropped = false;
+};
+
+// For a child process about to start a program: the program obeys file
+// permissions even when run by root.
+inline void DropFileOverridesForPrograms()
+{
+    for (const int cap : kFileOverrides)
+        prctl(PR_CAPBSET_DROP, cap, 0, 0, 0);
+}

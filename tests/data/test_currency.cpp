@@ -43,16 +43,34 @@ TEST(Currency, ParseAcceptsEitherSeparatorWhateverTheRegionalSetting)
         std::optional<int64_t> raw;
     };
     const Case cases[] = {
-        {"12,5", 125000},       {"12.5", 125000},         {" -7 ", -70000},       {"+3", 30000},
-        {"0,00005", 1},         {"-0,00005", -1},         {"0,00004", 0},         {"1E3", 10000000},
-        {"1,5E-2", 150},        {",5", 5000},             {"5,", 50000},          {"100", 1000000},
-        {"1.234,5", {}},        {"1e3", {}},              {"", {}},               {"-", {}},
-        {"abc", {}},            {"12 5", {}},             {"922337203685477,5807", std::numeric_limits<int64_t>::max()},
-        {"922337203685478", {}}, {"1E99999999", {}},      {"0E99999999", 0},      {"1E-99999999", 0},
+        {"12,5", 125000},
+        {"12.5", 125000},
+        {" -7 ", -70000},
+        {"+3", 30000},
+        {"0,00005", 1},
+        {"-0,00005", -1},
+        {"0,00004", 0},
+        {"1E3", 10000000},
+        {"1,5E-2", 150},
+        {",5", 5000},
+        {"5,", 50000},
+        {"100", 1000000},
+        {"1.234,5", {}},
+        {"1e3", {}},
+        {"", {}},
+        {"-", {}},
+        {"abc", {}},
+        {"12 5", {}},
+        {"922337203685477,5807", std::numeric_limits<int64_t>::max()},
+        {"922337203685478", {}},
+        {"1E99999999", {}},
+        {"0E99999999", 0},
+        {"1E-99999999", 0},
         // The smallest amount has no positive twin.
         {"-922337203685477,5808", std::numeric_limits<int64_t>::min()},
         {"-922337203685477,58075", std::numeric_limits<int64_t>::min()},
-        {"-922337203685477,5809", {}}, {"922337203685477,5808", {}},
+        {"-922337203685477,5809", {}},
+        {"922337203685477,5808", {}},
     };
     for (const QChar decimal : {QChar(u','), QChar(u'.')}) {
         Regional::ScopedSeparators separators(decimal, decimal == u',' ? QChar(u'.') : QChar(u','));
@@ -117,15 +135,37 @@ TEST(Currency, PrintedFormatsGroupRoundAndPadToNineCharacters)
     }
 }
 
-TEST(Currency, SaturatedArithmeticHoldsAtTheLimits)
+TEST(Currency, SumsAndDifferencesHoldAtTheLimits)
 {
     constexpr auto kMax = std::numeric_limits<int64_t>::max();
     constexpr auto kMin = std::numeric_limits<int64_t>::min();
-    EXPECT_EQ(Currency::FromInt(1500).SaturatedTimes(1000), Currency::FromInt(1500000));
-    EXPECT_EQ(Currency::FromRaw(kMax / 10).SaturatedTimes(1000).Raw(), kMax);
-    EXPECT_EQ(Currency::FromRaw(kMin / 10).SaturatedTimes(1000).Raw(), kMin);
-    EXPECT_EQ(Currency::FromRaw(-(kMax / 10)).SaturatedTimes(-1000).Raw(), kMax);
-    EXPECT_EQ(Currency::FromInt(100).SaturatedPlus(Currency::FromInt(-25)), Currency::FromInt(75));
-    EXPECT_EQ(Currency::FromRaw(kMax).SaturatedPlus(Currency::FromRaw(1)).Raw(), kMax);
-    EXPECT_EQ(Currency::FromRaw(kMin).SaturatedPlus(Currency::FromRaw(-1)).Raw(), kMin);
+    struct Case
+    {
+        int64_t a;
+        int64_t b;
+        int64_t sum;
+        int64_t difference;
+    };
+    const Case cases[] = {
+        {1000000, 250000, 1250000, 750000},
+        {1000000, kMin, kMin + 1000000, kMax}, // 100 minus the smallest amount
+        {kMax, 1, kMax, kMax - 1},
+        {kMax, kMax, kMax, 0},
+        {kMin, -1, kMin, kMin + 1},
+        {kMin, kMin, kMin, 0},
+        {-1, kMax, kMax - 1, kMin},
+        {-2, kMax, kMax - 2, kMin},
+        {0, kMin, kMin, kMax},
+        {kMax, kMin, -1, kMax},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " y " << c.b);
+        const Currency a = Currency::FromRaw(c.a);
+        const Currency b = Currency::FromRaw(c.b);
+        EXPECT_EQ((a + b).Raw(), c.sum);
+        EXPECT_EQ((a - b).Raw(), c.difference);
+        Currency total = a;
+        total += b;
+        EXPECT_EQ(total.Raw(), c.sum);
+    }
 }

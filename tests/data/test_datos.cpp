@@ -18,6 +18,12 @@ TEST(DataObject, NewObjectHasTheEntriesTheQuestionnaireShows)
     EXPECT_EQ(TDatosRegistroZOV::getVersion(), QStringLiteral("1.2.12"));
 }
 
+TEST(DataObject, TheVersionInFilesAndTheAboutBoxIsTheVersionOfTheBuild)
+{
+    // The Debian package, its metainfo and its manual pages carry the build's.
+    EXPECT_EQ(TDatosRegistroZOV::getVersion(), QStringLiteral(TELVO_PROJECT_VERSION));
+}
+
 TEST(DataObject, ClearEmptiesTheApplicationAndKeepsTheListedFields)
 {
     TDatosRegistroZOV datos;

@@ -3,11 +3,15 @@
 #include "DiskFile.h"
 #include "FileTesting.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,6 +37,66 @@ protected:
 
 private:
     qint64 _capacity;
+};
+
+// What stands at a file's name before a save.
+enum class Planted
+{
+    Nothing,
+    OwnFile,
+    OthersFile,
+    DanglingLink,
+    LinkToFile,
+    LinkToFolder,
+    Folder,
+    Fifo,
+};
+
+// A folder written into, beside one whose entries its links point to: a save
+// must change nothing in the second.
+class TPlantedFolder
+{
+public:
+    TPlantedFolder()
+    {
+        QDir(_root.path()).mkpath(QStringLiteral("dentro"));
+        QDir(_root.path()).mkpath(QStringLiteral("fuera/carpeta"));
+        WriteFileBytes(Outside(QStringLiteral("objetivo")), "no tocar");
+    }
+    QString Inside(const QString &name) const { return _root.filePath(QStringLiteral("dentro/") + name); }
+    QString Outside(const QString &name) const { return _root.filePath(QStringLiteral("fuera/") + name); }
+    QStringList OutsideEntries() const
+    {
+        return FolderEntries(Outside(QString())) + FolderEntries(Outside(QStringLiteral("carpeta")));
+    }
+    // Puts what at name; false when this system or user cannot.
+    bool Plant(Planted what, const QString &name) const
+    {
+        const QString path = Inside(name);
+        const QByteArray native = QFile::encodeName(path);
+        switch (what) {
+        case Planted::Nothing:
+            return true;
+        case Planted::OwnFile:
+            return WriteFileBytes(path, "anterior");
+        case Planted::OthersFile:
+            return geteuid() == 0 && WriteFileBytes(path, "anterior") && chown(native.constData(), 65534, 65534) == 0;
+        case Planted::DanglingLink:
+            return QFile::link(QStringLiteral("../fuera/nuevo"), path);
+        case Planted::LinkToFile:
+            return QFile::link(QStringLiteral("../fuera/objetivo"), path);
+        case Planted::LinkToFolder:
+            return QFile::link(QStringLiteral("../fuera/carpeta"), path);
+        case Planted::Folder:
+            return QDir().mkpath(path);
+        case Planted::Fifo:
+            return mkfifo(native.constData(), 0600) == 0;
+        }
+        return false;
+    }
+
+private:
+    QTemporaryDir _root;
 };
 
 QByteArray Numbered(int size)
@@ -106,9 +170,9 @@ TEST(SaveHelper, CausesTheUserCanActOnAreSaidInSpanish)
 {
     QTemporaryDir dir;
     const QString largo = dir.filePath(QString(256, u'a'));
-    // The name is refused when the file takes its place.
+    // The name is refused before anything is written.
     EXPECT_EQ(ErrorOf([&] { SaveBytes(largo, "datos", TFileAccess::Default); }),
-              QStringLiteral("No se puede guardar el fichero «%1»: el nombre es demasiado largo.").arg(largo));
+              QStringLiteral("No se puede crear el fichero «%1»: el nombre es demasiado largo.").arg(largo));
     EXPECT_EQ(FolderEntries(dir.path()), QStringList());
 
     // Deleting: the file and the reason when it cannot be done.
@@ -121,4 +185,100 @@ TEST(SaveHelper, CausesTheUserCanActOnAreSaidInSpanish)
     ASSERT_TRUE(WriteFileBytes(fichero, "datos"));
     EXPECT_EQ(ErrorOf([&] { RemoveFile(fichero); }), QString());
     EXPECT_FALSE(QFile::exists(fichero));
+}
+
+TEST(SaveHelper, ASaveNeverWritesThroughALink)
+{
+    struct Case
+    {
+        const char *label;
+        Planted planted;
+        TReplaces replaces;
+        const char16_t *refused; // the cause, or nullptr when the save takes the name
+    };
+    const Case cases[] = {
+        // A save: what stands at the name is replaced, a link included.
+        {"nada", Planted::Nothing, TReplaces::FileOrLink, nullptr},
+        {"fichero propio", Planted::OwnFile, TReplaces::FileOrLink, nullptr},
+        {"fichero ajeno", Planted::OthersFile, TReplaces::FileOrLink, nullptr},
+        {"enlace roto", Planted::DanglingLink, TReplaces::FileOrLink, nullptr},
+        {"enlace a un fichero", Planted::LinkToFile, TReplaces::FileOrLink, nullptr},
+        {"enlace a una carpeta", Planted::LinkToFolder, TReplaces::FileOrLink, nullptr},
+        {"carpeta", Planted::Folder, TReplaces::FileOrLink, u"es una carpeta"},
+        {"tubería", Planted::Fifo, TReplaces::FileOrLink, u"no es un fichero normal"},
+        // A diagnostic copy: only a regular file of the user's own, or none.
+        {"copia sobre nada", Planted::Nothing, TReplaces::OwnRegularFile, nullptr},
+        {"copia sobre fichero propio", Planted::OwnFile, TReplaces::OwnRegularFile, nullptr},
+        {"copia sobre fichero ajeno", Planted::OthersFile, TReplaces::OwnRegularFile,
+         u"el fichero existente es de otro usuario"},
+        {"copia sobre enlace roto", Planted::DanglingLink, TReplaces::OwnRegularFile, u"es un enlace simbólico"},
+        {"copia sobre enlace a un fichero", Planted::LinkToFile, TReplaces::OwnRegularFile, u"es un enlace simbólico"},
+        {"copia sobre enlace a una carpeta", Planted::LinkToFolder, TReplaces::OwnRegularFile,
+         u"es un enlace simbólico"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const TPlantedFolder folder;
+        const QString file = folder.Inside(QStringLiteral("X.ZOV"));
+        if (!folder.Plant(c.planted, QStringLiteral("X.ZOV"))) {
+            ASSERT_EQ(c.planted, Planted::OthersFile) << "only root gives a file to another user";
+            continue;
+        }
+        const QStringList outside = folder.OutsideEntries();
+        const QString error = ErrorOf([&] { SaveBytes(file, "nuevo", TFileAccess::OwnerOnly, c.replaces); });
+
+        if (c.refused) {
+            EXPECT_EQ(error, QStringLiteral("No se puede crear el fichero «%1»: %2.").arg(file, c.refused));
+        } else {
+            EXPECT_EQ(error, QString());
+            const QFileInfo written(file);
+            EXPECT_TRUE(written.isFile() && !written.isSymLink());
+            EXPECT_EQ(FileBytes(file), QByteArray("nuevo"));
+            EXPECT_EQ(written.permissions() & 0x0077, QFileDevice::Permissions()) << "the user's only";
+        }
+        EXPECT_EQ(FolderEntries(folder.Inside(QString())), QStringList{QStringLiteral("X.ZOV")}) << "no leftover";
+        EXPECT_EQ(folder.OutsideEntries(), outside);
+        EXPECT_EQ(FileBytes(folder.Outside(QStringLiteral("objetivo"))), QByteArray("no tocar"));
+    }
+}
+
+TEST(SaveHelper, AReadOnlyFileOrFolderIsSaidInSpanishWithThePathOnce)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("X.ZOV"));
+    ASSERT_TRUE(WriteFileBytes(file, "anterior"));
+    struct Case
+    {
+        const char *label;
+        QFileDevice::Permissions file;
+        QFileDevice::Permissions folder;
+        QString expected;
+    };
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    const auto readWrite = readOnly | QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    const auto traverse = QFileDevice::ExeOwner | QFileDevice::ExeUser;
+    const Case cases[] = {
+        {"fichero de solo lectura", readOnly, readWrite | traverse,
+         QStringLiteral("No se puede guardar el fichero «%1»: no se puede escribir en el fichero existente (permiso "
+                        "denegado).")
+             .arg(file)},
+        {"carpeta de solo lectura", readWrite, readOnly | traverse,
+         QStringLiteral("No se puede crear el fichero «%1»: no se puede escribir en su carpeta (permiso denegado).")
+             .arg(file)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(QFile::setPermissions(file, c.file));
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), c.folder));
+        QString error;
+        {
+            const TWithoutOverrides asAUser;
+            error = ErrorOf([&] { SaveBytes(file, "nuevo", TFileAccess::Default); });
+        }
+        QFile::setPermissions(dir.path(), readWrite | traverse);
+        EXPECT_EQ(error, c.expected);
+        EXPECT_EQ(error.count(file), 1);
+        EXPECT_EQ(FileBytes(file), QByteArray("anterior"));
+        EXPECT_EQ(FolderEntries(dir.path()), QStringList{QStringLiteral("X.ZOV")});
+    }
 }

@@ -73,6 +73,12 @@ QByteArray WrittenXml(const TDatosZOV &zov)
     return datos.SerializedXml();
 }
 
+// The first line of a message: a failed read's is kNotADataFile, whatever its cause.
+QString FirstLine(const QString &message)
+{
+    return message.section(QStringLiteral("\r\n"), 0, 0);
+}
+
 TDatosZOV Cleared()
 {
     TDatosRegistroZOV datos;
@@ -153,11 +159,13 @@ TEST_P(Containers, DeclaredEncodingsReadAlike)
     EXPECT_NE(documents[0], documents[1]);
 }
 
-TEST_P(Containers, FailedReadKeepsTheRecordsAndEmptiesTheDocument)
+TEST_P(Containers, FailedReadKeepsTheRecordsAndEmptiesTheDocumentAndSaysWhy)
 {
     enum Kind
     {
         Missing,
+        Folder,
+        Unreadable,
         Empty,
         NotXml,
         Unclosed,
@@ -167,21 +175,35 @@ TEST_P(Containers, FailedReadKeepsTheRecordsAndEmptiesTheDocument)
     {
         const char *label;
         Kind kind;
-        bool readable; // the data file could be read, so its decipherment is kept
+        bool readable;             // the data file could be read, so its decipherment is kept
+        const char16_t *causeKind; // the kind of the cause
+        const char16_t *cause;     // the cause after the first line, %1 the file
     };
     const Case cases[] = {
-        {"no existe", Missing, false},        {"vacío", Empty, true},
-        {"no es XML", NotXml, true},          {"XML sin cerrar", Unclosed, true},
-        {"mayor de 64 MiB", TooLarge, false},
+        {"no existe", Missing, false, u"EFileError",
+         u"No se puede leer el fichero «%1»: no existe el fichero o la carpeta."},
+        {"carpeta", Folder, false, u"EFileError", u"No se puede leer el fichero «%1»: es una carpeta."},
+        {"sin permiso", Unreadable, false, u"EFileError", u"No se puede leer el fichero «%1»: permiso denegado."},
+        {"vacío", Empty, true, u"EXMLDocError", u"Línea 1: Document is empty"},
+        {"no es XML", NotXml, true, u"EXMLDocError", u"Línea 1: Start tag expected, '<' not found"},
+        {"XML sin cerrar", Unclosed, true, u"EXMLDocError", u"Línea 2: Premature end of data in tag Solicitud line 2"},
+        {"mayor de 64 MiB", TooLarge, false, u"EFileError",
+         u"No se puede leer el fichero «%1»: es mayor de 67108864 bytes."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         const QString file = Path(QString::fromUtf8(c.label));
-        if (c.kind == Empty || c.kind == NotXml || c.kind == Unclosed) {
+        if (c.kind == Empty || c.kind == NotXml || c.kind == Unclosed || c.kind == Unreadable) {
             const QByteArray xml = c.kind == Empty    ? QByteArray()
                                    : c.kind == NotXml ? QByteArray("esto no es un documento XML")
                                                       : Fixture(QStringLiteral("sin-cerrar.xml"));
             ASSERT_TRUE(WriteFileBytes(file, C().Wrap(xml)));
+        }
+        if (c.kind == Unreadable) {
+            ASSERT_TRUE(QFile::setPermissions(file, QFile::WriteOwner));
+        }
+        if (c.kind == Folder) {
+            ASSERT_TRUE(QDir().mkpath(file));
         }
         if (c.kind == TooLarge) {
             QFile large(file);
@@ -192,7 +214,15 @@ TEST_P(Containers, FailedReadKeepsTheRecordsAndEmptiesTheDocument)
         datos.ZOV = FullApplication();
         datos.ParserZOVToXml();
         const TDatosZOV before = datos.ZOV;
-        EXPECT_EQ(ErrorOf([&] { C().Read(datos, file); }), kNotADataFile);
+        QString error;
+        {
+            const TWithoutOverrides asAUser;
+            error = ErrorOf([&] { C().Read(datos, file); });
+        }
+        // The first line is the one every failed read gives; the cause follows it.
+        const QString expected = kNotADataFile + QStringLiteral("\r\nError interno(%1): ").arg(c.causeKind) +
+                                 QString::fromUtf16(c.cause).arg(file);
+        EXPECT_EQ(error.toStdString(), expected.toStdString());
         EXPECT_EQ(datos.ZOV, before);
         EXPECT_TRUE(datos.Document().DocumentElement().IsNull());
 
@@ -342,7 +372,7 @@ TEST(DataFiles, WrongPassPhraseLeavesTheDeciphermentForDiagnosis)
         TDatosRegistroZOV datos;
         datos.ClearZOV();
         const TDatosZOV before = datos.ZOV;
-        EXPECT_EQ(ErrorOf([&] { datos.ReadFromFile(file, wrong); }), kNotADataFile);
+        EXPECT_EQ(FirstLine(ErrorOf([&] { datos.ReadFromFile(file, wrong); })), kNotADataFile);
         EXPECT_EQ(datos.ZOV, before);
         // Each failure replaces the diagnostic file with its own decipherment.
         const QByteArray kept = FileBytes(diagnostic);
@@ -350,6 +380,50 @@ TEST(DataFiles, WrongPassPhraseLeavesTheDeciphermentForDiagnosis)
         EXPECT_NE(kept, xml);
         EXPECT_NE(kept, previous);
         previous = kept;
+    }
+}
+
+TEST(DataFiles, TheDiagnosticCopyNeverWritesThroughALink)
+{
+    struct Case
+    {
+        const char *label;
+        const char *target; // what the planted link points to, beside the data file's folder
+    };
+    const Case cases[] = {{"enlace roto", "../fuera/nuevo"},
+                          {"enlace a un fichero", "../fuera/bashrc"},
+                          {"enlace a una carpeta", "../fuera"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("compartida")));
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("fuera")));
+        const QString bashrc = dir.filePath(QStringLiteral("fuera/bashrc"));
+        ASSERT_TRUE(WriteFileBytes(bashrc, "# del usuario"));
+        // A damaged data file, and beside it a link where its diagnostic copy goes.
+        const QString file = dir.filePath(QStringLiteral("compartida/X.ZOV"));
+        ASSERT_TRUE(WriteFileBytes(file, "contenido elegido por otro"));
+        const QString diagnostic = file + QStringLiteral(".err");
+        ASSERT_TRUE(QFile::link(QString::fromLatin1(c.target), diagnostic));
+
+        QStringList status;
+        SetMsgBarSink([&status](const QString &m) { status << m; });
+        TDatosRegistroZOV datos;
+        datos.ClearZOV();
+        const QString error = ErrorOf([&] { datos.ReadFromFile(file, kDataFilePassPhrase); });
+        SetMsgBarSink({});
+
+        // The read's own error, as without the link; the copy is skipped and said so.
+        EXPECT_EQ(FirstLine(error), kNotADataFile);
+        EXPECT_TRUE(error.contains(QStringLiteral("Error interno(EXMLDocError)"))) << error.toStdString();
+        EXPECT_EQ(status, QStringList{QStringLiteral("No se ha guardado la copia de diagnóstico. No se puede crear el "
+                                                     "fichero «%1»: es un enlace simbólico.")
+                                          .arg(diagnostic)});
+        EXPECT_EQ(
+            QFileInfo(diagnostic).symLinkTarget(),
+            QFileInfo(dir.filePath(QStringLiteral("compartida/") + QString::fromLatin1(c.target))).absoluteFilePath());
+        EXPECT_EQ(FileBytes(bashrc), QByteArray("# del usuario"));
+        EXPECT_EQ(FolderEntries(dir.filePath(QStringLiteral("fuera"))), QStringList{QStringLiteral("bashrc")});
     }
 }
 
@@ -411,7 +485,7 @@ TEST(DataFiles, MemberImportPassesTheReadErrorsOn)
         TDatosRegistroZOV datos;
         datos.ZOV = FullApplication();
         const TDatosZOV before = datos.ZOV;
-        EXPECT_EQ(ErrorOf([&] { datos.LoadDataMembers(c.file, c.pass); }), c.error);
+        EXPECT_EQ(FirstLine(ErrorOf([&] { datos.LoadDataMembers(c.file, c.pass); })), c.error);
         EXPECT_EQ(datos.ZOV.Miembros, before.Miembros);
     }
 }
@@ -461,7 +535,7 @@ TEST(DataFiles, PrivateFilesAreTheUsersOnly)
         const QString diagnostic = file + QStringLiteral(".err");
         ASSERT_TRUE(WriteFileBytes(diagnostic, "antes"));
         ASSERT_TRUE(QFile::setPermissions(diagnostic, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
-        EXPECT_EQ(ErrorOf([&] { datos.ReadDataFile(file, QStringLiteral("otra")); }), kNotADataFile);
+        EXPECT_EQ(FirstLine(ErrorOf([&] { datos.ReadDataFile(file, QStringLiteral("otra")); })), kNotADataFile);
         EXPECT_NE(FileBytes(diagnostic), QByteArray("antes"));
         EXPECT_EQ(QFileInfo(diagnostic).permissions() & kOthers, QFile::Permissions());
     }

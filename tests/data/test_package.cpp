@@ -109,6 +109,26 @@ TEST(Package, EntriesAreTheExportAndThePdfWithEveryHeaderField)
         // Entry names are plain file names: no folder, no control character.
         {u"../..\\evil", ".._.._evil", 0},
         {u"TAB\tDEL\x7f", "TAB_DEL_", 0},
+        // Names every system extracts: Windows's devices and characters, 200 bytes at most, never blank.
+        {u"", "Solicitud", 0},
+        {u"   ", "Solicitud", 0},
+        {u"CON", "CON_", 0},
+        {u"nul.S.A.", "nul_.S.A.", 0},
+        {u"C:ACME *?<>|\"", "C_ACME ______", 0},
+        {u"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+         u"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+         u"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
+         QByteArray(200, 'A'), 0},
+        {u"ÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑ"
+         u"ÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑ"
+         u"ÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑ"
+         u"ÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑ",
+         QByteArray("\xC3\x91").repeated(100), kUtf8Name},
+        // The capitals lose their accents first: 150 bytes, as safe as they were.
+        {u"ÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁ"
+         u"ÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁ"
+         u"ÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁÁ",
+         QByteArray(150, 'A'), 0},
     };
     const QByteArray pdfs[] = {"%PDF-1.4\n%fin\n", QByteArray(), RandomBytes(200000)};
     QTemporaryDir dir;

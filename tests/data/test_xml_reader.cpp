@@ -14,8 +14,7 @@
 namespace {
 
 // A document around one "Solicitud"/"Solicitante" fragment.
-QByteArray Document(const QByteArray &solicitud, const QByteArray &solicitante = {},
-                    const QByteArray &miembros = {})
+QByteArray Document(const QByteArray &solicitud, const QByteArray &solicitante = {}, const QByteArray &miembros = {})
 {
     return "<?xml version=\"1.0\"?><ZOV><Solicitud>" + solicitud + "</Solicitud><Solicitante>" + solicitante +
            "</Solicitante><Miembros>" + miembros + "</Miembros></ZOV>";
@@ -61,8 +60,8 @@ TEST(XmlReader, NumbersWrittenWithEitherSeparatorReadAlike)
         Regional::ScopedSeparators separators(decimal, u' ');
         for (const char *text : {"12,5", "12.5"}) {
             TDatosRegistroZOV datos;
-            const QByteArray sector = QByteArray("<Actividad><FacturacionSector>") + text +
-                                      "</FacturacionSector></Actividad>";
+            const QByteArray sector =
+                QByteArray("<Actividad><FacturacionSector>") + text + "</FacturacionSector></Actividad>";
             ASSERT_EQ(LoadXml(datos, Document({}, sector)), QString());
             EXPECT_EQ(datos.ZOV.Solicitante.ActividadPrincipal.FacturacionSector, Currency::FromRaw(125000));
         }
@@ -83,6 +82,50 @@ TEST(XmlReader, TheExtremeAmountsReadBackAsThemselves)
     EXPECT_EQ(reader.ZOV.Solicitante.ActividadPrincipal.FacturacionPIB, actividad.FacturacionPIB);
 }
 
+TEST(XmlReader, DerivedAmountsHoldAtTheLimitsInsteadOfWrapping)
+{
+    constexpr auto kMax = std::numeric_limits<int64_t>::max();
+    constexpr auto kMin = std::numeric_limits<int64_t>::min();
+    struct Case
+    {
+        const char *label;
+        QByteArray xml;
+        int64_t publica;
+        int64_t privada; // 100 minus the public share, held at the limit
+    };
+    const Case cases[] = {
+        {"la menor", Fixture(QStringLiteral("privada-desbordada.xml")), kMin, kMax},
+        {"la mayor", Document({}, "<Patrimonio><Publica>922337203685477,5807</Publica></Patrimonio>"), kMax,
+         1000000 - kMax},
+        {"cien", Document({}, "<Patrimonio><Publica>100</Publica></Patrimonio>"), 1000000, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        TDatosRegistroZOV datos;
+        ASSERT_EQ(LoadXml(datos, c.xml), QString());
+        EXPECT_EQ(datos.ZOV.Solicitante.OrigenPatrimonio.FinanciacionPublica.Raw(), c.publica);
+        EXPECT_EQ(datos.ZOV.Solicitante.OrigenPatrimonio.FinanciacionPrivada.Raw(), c.privada);
+    }
+}
+
+TEST(XmlReader, CharactersTheDataFilesCannotHoldAreCounted)
+{
+    TDatosRegistroZOV datos;
+    ASSERT_EQ(LoadXml(datos, Fixture(QStringLiteral("fuera-de-windows-1252.xml"))), QString());
+    EXPECT_EQ(datos.ZOV.Solicitud.Entidad.RazonSocial, QStringLiteral("?ÓD? S.A."));
+    EXPECT_EQ(datos.ZOV.Miembros.value(0).Miembro.RazonSocial, QStringLiteral("? ? «€»"));
+    EXPECT_EQ(datos.CaracteresSustituidos(), 4);
+
+    // The members alone, appended: their characters only.
+    datos.Document().LoadFromBytes(Fixture(QStringLiteral("fuera-de-windows-1252.xml")));
+    datos.ParserXmlToMiembros(true);
+    EXPECT_EQ(datos.CaracteresSustituidos(), 2);
+
+    // A document the code page holds whole: none, whatever the reading before.
+    ASSERT_EQ(LoadXml(datos, Document("<Entidad><RazonSocial>CAÑÓN «€»</RazonSocial></Entidad>")), QString());
+    EXPECT_EQ(datos.CaracteresSustituidos(), 0);
+}
+
 TEST(XmlReader, BooleanTexts)
 {
     struct Case
@@ -90,12 +133,26 @@ TEST(XmlReader, BooleanTexts)
         const char *text;
         bool value;
     };
-    const Case cases[] = {{"True", true},   {"true", true},  {"TRUE", true}, {"1", true},  {"-1", true},
-                          {"0,5", true},    {"0", false},    {"False", false}, {"x", false}, {"", false},
+    const Case cases[] = {{"True", true},
+                          {"true", true},
+                          {"TRUE", true},
+                          {"1", true},
+                          {"-1", true},
+                          {"0,5", true},
+                          {"0", false},
+                          {"False", false},
+                          {"x", false},
+                          {"", false},
                           {"0.0", false},
                           // A number other than 0 is true whatever its size or form.
-                          {"0,00001", true}, {"1E20", true}, {"1e3", true}, {"99999999999999999999", true},
-                          {"-1E-30", true}, {"0e7", false}, {"-0,0000", false}, {"1e", false}};
+                          {"0,00001", true},
+                          {"1E20", true},
+                          {"1e3", true},
+                          {"99999999999999999999", true},
+                          {"-1E-30", true},
+                          {"0e7", false},
+                          {"-0,0000", false},
+                          {"1e", false}};
     for (const Case &c : cases) {
         TDatosRegistroZOV datos;
         ASSERT_EQ(LoadXml(datos, Document(QByteArray("<FirmaSolidaria>") + c.text + "</FirmaSolidaria>")), QString());
@@ -221,8 +278,9 @@ TEST(XmlReader, StatusMessagesInOrderAndAppendedMembers)
     TDatosRegistroZOV datos;
     datos.ZOV.Miembros.resize(2);
     datos.ZOV.Miembros[0].Miembro.RazonSocial = QStringLiteral("PRIMERO");
-    datos.Document().LoadFromBytes(Document({}, {}, "<Miembro><Entidad><RazonSocial>N1</RazonSocial></Entidad>"
-                                                    "<Actividades/></Miembro><Miembro><Actividades/></Miembro>"));
+    datos.Document().LoadFromBytes(Document({}, {},
+                                            "<Miembro><Entidad><RazonSocial>N1</RazonSocial></Entidad>"
+                                            "<Actividades/></Miembro><Miembro><Actividades/></Miembro>"));
     Recorder recorder;
     datos.ParserXmlToMiembros(true);
     EXPECT_EQ(recorder.messages, QStringList({"Cargando datos de los miembros...", "Cargando datos del miembro (0)...",
@@ -234,17 +292,16 @@ TEST(XmlReader, StatusMessagesInOrderAndAppendedMembers)
     recorder.messages.clear();
     datos.ParserXmlToSolicitud();
     datos.ParserXmlToSolicitante();
-    EXPECT_EQ(recorder.messages,
-              QStringList({"Cargando datos de la solicitud...", "Cargando datos de los representantes...",
-                           "Se inicia el proceso de carga de datos de la solicitud",
-                           "Cargando datos de los apoderados...", "Cargando datos de los domicilios...",
-                           "Cargando datos de la documentación aportada...", "Cargando datos del solicitante...",
-                           "Cargando datos de los domicilios...", "Cargando datos de la actividad principal...",
-                           "Cargando datos de las personas de contacto...",
-                           "Cargando datos del origen del patrimonio...",
-                           "Cargando datos del origen de la masa crítica...",
-                           "Cargando datos del origen de la composición de gobierno...",
-                           "Cargando datos del personal...", "Cargando datos del origen de los gastos anuales..."}));
+    EXPECT_EQ(
+        recorder.messages,
+        QStringList({"Cargando datos de la solicitud...", "Cargando datos de los representantes...",
+                     "Se inicia el proceso de carga de datos de la solicitud", "Cargando datos de los apoderados...",
+                     "Cargando datos de los domicilios...", "Cargando datos de la documentación aportada...",
+                     "Cargando datos del solicitante...", "Cargando datos de los domicilios...",
+                     "Cargando datos de la actividad principal...", "Cargando datos de las personas de contacto...",
+                     "Cargando datos del origen del patrimonio...", "Cargando datos del origen de la masa crítica...",
+                     "Cargando datos del origen de la composición de gobierno...", "Cargando datos del personal...",
+                     "Cargando datos del origen de los gastos anuales..."}));
 }
 
 TEST(XmlReader, TheExampleApplicationReadsCompletely)

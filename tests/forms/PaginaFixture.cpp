@@ -2,6 +2,7 @@
 #include "PaginaFixture.h"
 
 #include "UAuxiliar.h"
+#include "ValoresCampo.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,8 +10,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -155,4 +161,47 @@ void PaginaTestBase::Elegir(const QString &name, const QString &item)
     ASSERT_GE(i, 0) << item.toStdString();
     lista->setCurrentIndex(i);
     emit lista->activated(i);
+}
+
+void PaginaTestBase::Rueda(QWidget *w, int muescas)
+{
+    // Into the memo's text, where the pointer is.
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
+        w = memo->viewport();
+    const QPointF centro = QRectF(w->rect()).center();
+    QWheelEvent rueda(centro, w->mapToGlobal(centro), QPoint(), QPoint(0, 120 * muescas), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    // As from the mouse: Qt gives the focus by the wheel only then.
+    QSpontaneKeyEvent::setSpontaneous(&rueda);
+    QApplication::instance()->notify(w, &rueda);
+}
+
+QScrollBar *PaginaTestBase::Desplazamiento() const
+{
+    return _pagina->findChild<QScrollArea *>()->verticalScrollBar();
+}
+
+void PaginaTestBase::RuedaSobreCadaLista()
+{
+    auto *area = _pagina->findChild<QScrollArea *>();
+    QList<QWidget *> campos;
+    for (QComboBox *lista : _pagina->findChildren<QComboBox *>())
+        campos.append(lista);
+    for (QPlainTextEdit *memo : _pagina->findChildren<QPlainTextEdit *>())
+        campos.append(memo);
+    int vistos = 0;
+    for (QWidget *campo : campos) {
+        if (!campo->isVisible())
+            continue;
+        SCOPED_TRACE(campo->objectName().toStdString());
+        ++vistos;
+        area->ensureWidgetVisible(campo);
+        const int antes = Desplazamiento()->value();
+        const QString texto = TextoCampo(campo);
+        Rueda(campo, antes < Desplazamiento()->maximum() ? -1 : 1);
+        EXPECT_EQ(TextoCampo(campo), texto);
+        EXPECT_FALSE(campo->hasFocus());
+        EXPECT_NE(Desplazamiento()->value(), antes) << "the page scrolls";
+    }
+    EXPECT_GT(vistos, 1);
 }

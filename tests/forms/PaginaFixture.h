@@ -22,6 +22,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QScrollBar;
 
 class PaginaTestBase : public ::testing::Test
 {
@@ -60,6 +61,15 @@ protected:
     bool TieneEtiqueta(const QWidget *campo) const;
     // Chooses a list's item as the user does (the choice is activated).
     void Elegir(const QString &name, const QString &item);
+    // Turns the mouse wheel over a widget by `muescas` notches (negative:
+    // towards the user, down the page), as when the pointer is on it.
+    void Rueda(QWidget *w, int muescas);
+    // The position of the page's scrolling area.
+    QScrollBar *Desplazamiento() const;
+    // Turns the wheel over every list and memo on show, each brought into view
+    // first, while the user is in another field: each keeps its value and the
+    // page scrolls.
+    void RuedaSobreCadaLista();
     // Takes the status messages written since the last take.
     QStringList TakeStatus() { return std::exchange(_status, {}); }
 

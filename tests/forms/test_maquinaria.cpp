@@ -11,6 +11,7 @@
 #include "Regional.h"
 #include "Reglas.h"
 #include "Seccion.h"
+#include "ValoresCampo.h"
 #include "ZovError.h"
 
 #include <QAbstractButton>
@@ -186,6 +187,10 @@ TEST_F(MaquinariaTest, EveryChoiceOfTheUserIsAnEditAndRadiosExcludeEachOther)
 
     Boton(QStringLiteral("rbOtro"))->click();
     EXPECT_FALSE(Boton(QStringLiteral("rbUno"))->isChecked());
+    // A second click (a double click, Space) on the chosen radio leaves it chosen.
+    QTest::mouseDClick(Boton(QStringLiteral("rbOtro")), Qt::LeftButton);
+    QTest::keyClick(Boton(QStringLiteral("rbOtro")), Qt::Key_Space);
+    EXPECT_TRUE(Boton(QStringLiteral("rbOtro"))->isChecked());
     Boton(QStringLiteral("rbOtro"))->setChecked(false);
     EXPECT_FALSE(Boton(QStringLiteral("rbUno"))->isChecked() || Boton(QStringLiteral("rbOtro"))->isChecked())
         << "both may be clear";
@@ -195,6 +200,16 @@ TEST_F(MaquinariaTest, AMemoKeepsToItsLengthAndALabelNamesEveryField)
 {
     Teclear(QStringLiteral("txtMemo"), QStringLiteral("abcdefgh"));
     EXPECT_EQ(Texto(QStringLiteral("txtMemo")), QStringLiteral("abcde"));
+    // Typed or pasted anywhere in a full memo, the text past the limit is what
+    // went in: the end of the text already there stays.
+    auto *memo = qobject_cast<QPlainTextEdit *>(Widget(QStringLiteral("txtMemo")));
+    memo->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(memo, QStringLiteral("XY"));
+    EXPECT_EQ(Texto(QStringLiteral("txtMemo")), QStringLiteral("abcde"));
+    memo->setPlainText(QStringLiteral("ab"));
+    memo->moveCursor(QTextCursor::Start);
+    memo->insertPlainText(QStringLiteral("1234"));
+    EXPECT_EQ(Texto(QStringLiteral("txtMemo")), QStringLiteral("123ab"));
     for (const char *campo : {"txtNombre", "txtImporte", "cmbLista", "txtMemo", "txtF1"})
         EXPECT_TRUE(TieneEtiqueta(Widget(QString::fromLatin1(campo)))) << campo;
     EXPECT_EQ(Widget(QStringLiteral("txtF2"))->accessibleName(), QStringLiteral("FILA 2"));
@@ -338,7 +353,8 @@ class FilasTest : public PaginaTest<TPaginaFilas>
 {
 };
 
-TEST_F(FilasTest, AFieldsButtonStandsBesideItAndTabReachesItRightAfter)
+// Space on a button that Tab reached would change data unasked: Tab passes it by.
+TEST_F(FilasTest, AFieldsButtonStandsBesideItAndTabPassesItBy)
 {
     for (int fila = 1; fila <= 2; ++fila) {
         QAbstractButton *boton = Boton(QStringLiteral("sbF%1Borrar").arg(fila));
@@ -346,8 +362,8 @@ TEST_F(FilasTest, AFieldsButtonStandsBesideItAndTabReachesItRightAfter)
         EXPECT_EQ(boton->toolTip(), QStringLiteral("Borra la fila"));
         EXPECT_EQ(boton->parentWidget(), Widget(QStringLiteral("txtF%1Texto").arg(fila))->parentWidget());
     }
-    EXPECT_EQ(RecorridoTab(QStringLiteral("txtF1Texto"), 5),
-              (QStringList{"txtF1Texto", "sbF1Borrar", "txtF1Importe", "txtF2Texto", "sbF2Borrar", "txtF2Importe"}));
+    EXPECT_EQ(RecorridoTab(QStringLiteral("txtF1Texto"), 3),
+              (QStringList{"txtF1Texto", "txtF1Importe", "txtF2Texto", "txtF2Importe"}));
 }
 
 TEST_F(FilasTest, EmptyingARowPutsItsInitialTextBack)
@@ -364,6 +380,101 @@ TEST_F(FilasTest, EmptyingARowPutsItsInitialTextBack)
     EXPECT_EQ(Texto(QStringLiteral("txtF1Texto")), QString());
     EXPECT_EQ(Texto(QStringLiteral("txtF1Importe")), QStringLiteral("0"));
 }
+
+// --- A box another box's exit handler rewrites as the user arrives in it --------
+
+struct TCruce
+{
+    QString uno;
+    QString dos;
+};
+
+class TPaginaCruce;
+using TCampoCruce = TCampo<TPaginaCruce, TCruce>;
+
+// Leaving either box writes `reescrito` into the other one, as the funds'
+// handler writes the shares beside the one left.
+class TPaginaCruce : public TPaginaBase<TPaginaCuestionario>
+{
+public:
+    explicit TPaginaCruce(TPrompts &prompts, QWidget *parent = nullptr);
+    TDatosRegistroZOV *GetZOV() override { return Datos(); }
+    void RefreshView() override {}
+    QWidget *ValidateView() override { return nullptr; }
+
+    void UnoExit(QWidget *) { PonerTexto(Registro().Campo(QStringLiteral("txtDos")), reescrito); }
+    void DosExit(QWidget *) { PonerTexto(Registro().Campo(QStringLiteral("txtUno")), reescrito); }
+
+    QString reescrito;
+
+private:
+    TSeccion<TPaginaCruce, TCruce> _seccion;
+};
+
+const TCampoCruce kCruce[] = {
+    {.v = {.nombre = "txtUno", .etiqueta = "UNO", .upper = true, .filtro = &kCheckChanges},
+     .alSalir = &TPaginaCruce::UnoExit},
+    {.v = {.nombre = "txtDos", .etiqueta = "DOS", .upper = true, .filtro = &kCheckChanges, .pos = {0, 1}},
+     .alSalir = &TPaginaCruce::DosExit},
+};
+
+TPaginaCruce::TPaginaCruce(TPrompts &prompts, QWidget *parent)
+    : TPaginaBase(prompts, QStringLiteral("Cruce"), QStringLiteral("CRUCE"), parent),
+      _seccion(*this, QStringLiteral("CRUCE"))
+{
+    _seccion.Rejilla(kCruce);
+    setEnabled(true);
+}
+
+struct TCasoCruce
+{
+    const char *caso;
+    // The key that moves the focus (with Shift: back to the first box), or
+    // Qt::Key_unknown for a click into the second box.
+    Qt::Key tecla;
+    Qt::KeyboardModifiers modificadores;
+    const char *antes;     // what the box arrived in holds
+    const char *reescrito; // what the handler of the box left writes into it
+    const char *tecleado;
+    const char *despues;
+};
+
+using ::PrintTo;
+
+class CruceTest : public PaginaTest<TPaginaCruce>, public ::testing::WithParamInterface<TCasoCruce>
+{
+};
+
+TEST_P(CruceTest, WhatTheUserTypesReplacesTheRewrittenTextAsItWouldTheOldOne)
+{
+    const TCasoCruce &c = GetParam();
+    const bool atras = c.modificadores.testFlag(Qt::ShiftModifier);
+    const QString desde = QString::fromLatin1(atras ? "txtDos" : "txtUno");
+    const QString hacia = QString::fromLatin1(atras ? "txtUno" : "txtDos");
+    Caja(hacia)->setText(QString::fromUtf8(c.antes));
+    Pag().reescrito = QString::fromUtf8(c.reescrito);
+    Enfocar(desde);
+    if (c.tecla == Qt::Key_unknown)
+        QTest::mouseClick(Widget(hacia), Qt::LeftButton, {}, Caja(hacia)->rect().center() + QPoint(100, 0));
+    else
+        QTest::keyClick(Widget(desde), c.tecla, c.modificadores);
+    ASSERT_EQ(Enfocado(), hacia);
+    ASSERT_EQ(Texto(hacia), QString::fromUtf8(c.reescrito));
+    QTest::keyClicks(Widget(hacia), QString::fromUtf8(c.tecleado));
+    EXPECT_EQ(Texto(hacia), QString::fromUtf8(c.despues));
+}
+
+INSTANTIATE_TEST_SUITE_P(Maquinaria, CruceTest,
+                         ::testing::Values(
+                             // The handler writes the same text: Qt's selection is lost all the same.
+                             TCasoCruce{"tabMismoTexto", Qt::Key_Tab, {}, "5", "5", "7", "7"},
+                             TCasoCruce{"shiftTabOtroTexto", Qt::Key_Backtab, Qt::ShiftModifier, "15", "10", "20",
+                                        "20"},
+                             TCasoCruce{"introEnCajaVacia", Qt::Key_Return, {}, "", "0", "7", "7"},
+                             TCasoCruce{"shiftIntro", Qt::Key_Return, Qt::ShiftModifier, "abc", "ABC", "x", "X"},
+                             // A click puts the cursor where the user clicked, at the end here.
+                             TCasoCruce{"clicAlFinal", Qt::Key_unknown, {}, "5", "5", "7", "57"}),
+                         NombreDelCaso);
 
 // --- The validation loop ---------------------------------------------------------
 
@@ -546,6 +657,8 @@ TEST_F(CuadroTest, TabGoesAlongTheRowsAndPassesTheTotalsBy)
     }
     EXPECT_EQ(RecorridoTab(QStringLiteral("txtA3Uno"), 4),
               QStringList({"txtA3Uno", "txtA4Uno", "txtA1Dos", "txtA2Dos", "txtA3Dos"}));
+    // From the page's last field round to its first: the column buttons are no stops.
+    EXPECT_EQ(RecorridoTab(QStringLiteral("txtAbajoCorto"), 1), QStringList({"txtAbajoCorto", "txtA1Uno"}));
     EXPECT_EQ(Widget(QStringLiteral("sbAtras"))->toolTip(), QStringLiteral("Atrás"));
     EXPECT_NE(Widget(QStringLiteral("lblAnio4")), nullptr);
     EXPECT_EQ(Pagina()->findChildren<QLineEdit *>(QRegularExpression(QStringLiteral("^txtA\\d"))).size(), 8)

@@ -115,9 +115,10 @@ TEST_F(MiembrosTest, TheThreeProductRowsShowAndStoreTheirLines)
     EXPECT_EQ(Texto("txtL1Negocio"), "2300");
     EXPECT_EQ(Texto("txtL1Exportacion"), "15");
     EXPECT_EQ(Texto("txtL2CNAE"), "N_331");
-    EXPECT_EQ(Lista("txtL3CNAE")->count(), 272);
-    EXPECT_EQ(Lista("txtL3CNAE")->itemText(0), "N_011");
-    EXPECT_EQ(Lista("txtL3CNAE")->itemText(271), "N_990");
+    EXPECT_EQ(Lista("txtL3CNAE")->count(), 1 + 272);
+    EXPECT_EQ(Lista("txtL3CNAE")->itemText(0), "") << "the blank item first";
+    EXPECT_EQ(Lista("txtL3CNAE")->itemText(1), "N_011");
+    EXPECT_EQ(Lista("txtL3CNAE")->itemText(272), "N_990");
 
     Escribir("txtL3Producto", "consultoria");
     Elegir("txtL3CNAE", "N_702");
@@ -137,6 +138,24 @@ TEST_F(MiembrosTest, TheClearButtonTakesTheCodeAway)
     borrar->click();
     EXPECT_TRUE(Texto("txtL1CNAE").isEmpty());
     EXPECT_TRUE(Aplicar()[0].ProductosLineas[0].CNAE.isEmpty());
+}
+
+// The clear buttons are no Tab stops: the keyboard takes a code away by the
+// list's blank item.
+TEST_F(MiembrosTest, TheKeyboardTakesACodeAwayByTheBlankItem)
+{
+    Cargar(ExampleApplication());
+    ASSERT_FALSE(Texto("txtL1CNAE").isEmpty());
+    Enfocar("txtL1CNAE");
+    QTest::keyClick(Lista("txtL1CNAE"), Qt::Key_Home);
+    EXPECT_TRUE(Texto("txtL1CNAE").isEmpty());
+    EXPECT_TRUE(Pag().Modified());
+    EXPECT_TRUE(Aplicar()[0].ProductosLineas[0].CNAE.isEmpty());
+    // An empty code shows as the blank item, and the clear button has nothing to take.
+    Pag().RefreshView();
+    EXPECT_EQ(Lista("txtL1CNAE")->currentIndex(), 0);
+    Boton("spbL1BorrarCNAE")->click();
+    EXPECT_FALSE(Pag().Modified());
 }
 
 TEST_F(MiembrosTest, FewerThanThreeLinesBecomeThreeWhenWrittenBackAndLinesAfterTheThirdStay)
@@ -344,6 +363,26 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasoEdicion{"exportacionTope", TAccion::Salir, "txtL1Exportacion", "", false}),
     NombreDelCaso);
 
+// --- The wheel ------------------------------------------------------------------------
+
+// Scrolling the page over a member's lists changes none of them: neither the
+// company type (nor so PYME) nor a product's code.
+TEST_F(MiembrosTest, TheWheelScrollsThePageOverTheListsTheUserIsNotIn)
+{
+    TDatosZOV zov = ExampleWithMembers(2);
+    zov.Miembros[0].Observaciones = QString(40, u'\n');
+    Cargar(zov);
+    const bool pyme = Boton("rbPYME")->isChecked();
+    Enfocar("txtRazonSocial");
+    RuedaSobreCadaLista();
+    for (int muesca = 0; muesca < 3; ++muesca)
+        Rueda(Lista("cmbTipoEmpresa"), -1);
+    EXPECT_EQ(Texto("cmbTipoEmpresa"), zov.Miembros[0].FormaJuridica.Naturaleza);
+    EXPECT_EQ(Boton("rbPYME")->isChecked(), pyme);
+    EXPECT_FALSE(Pag().Modified());
+    EXPECT_EQ(Aplicar()[0], zov.Miembros[0]);
+}
+
 // --- Keyboard -------------------------------------------------------------------------
 
 TEST_F(MiembrosTest, TabFollowsTheDisplayOrderDownToTheNavigator)
@@ -356,8 +395,7 @@ TEST_F(MiembrosTest, TabFollowsTheDisplayOrderDownToTheNavigator)
                          "txtTelefono",     "txtFAX",         "txtEMail",     "txtNacionalidad", "cmbTipoEmpresa",
                          "chkConocimiento", "txtNatJuridica", "txtNatOtros"};
     for (int fila = 1; fila <= 3; ++fila)
-        for (const char *campo :
-             {"txtL%1Producto", "txtL%1CNAE", "spbL%1BorrarCNAE", "txtL%1Negocio", "txtL%1Exportacion"})
+        for (const char *campo : {"txtL%1Producto", "txtL%1CNAE", "txtL%1Negocio", "txtL%1Exportacion"})
             esperado.append(QString::fromLatin1(campo).arg(fila));
     esperado.append({"txtPDireccion", "txtPProduccion", "txtPInnovacion", "txtPOtros", "txtObservaciones", "spFirst",
                      "sbPrev", "meIndex", "sbNext", "spLast", "sbAdd", "sbRemove"});

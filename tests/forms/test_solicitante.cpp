@@ -7,8 +7,10 @@
 #include "USolicitante.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -283,6 +285,41 @@ TEST_F(SolicitanteTest, ChoosingInAnyListMarksThePageModified)
     }
 }
 
+// Scrolling the page with the wheel while the pointer passes over the lists
+// changes none of them; once the user is in a list, the wheel is theirs for it.
+TEST_F(SolicitanteTest, TheWheelScrollsThePageOverTheListsTheUserIsNotIn)
+{
+    Cargar(ExampleApplication());
+    Enfocar(QStringLiteral("txtActividad"));
+    RuedaSobreCadaLista();
+    EXPECT_FALSE(Pag().Modified());
+
+    QComboBox *cnae = Lista(QStringLiteral("txtCNAE"));
+    const int elegido = cnae->currentIndex();
+    Enfocar(QStringLiteral("txtCNAE"));
+    Rueda(cnae, -1);
+    EXPECT_EQ(cnae->currentIndex(), elegido + 1);
+    EXPECT_TRUE(Pag().Modified());
+}
+
+// Page Down scrolls the page from a list as from a box: the scope and its
+// community stay as they were.
+TEST_F(SolicitanteTest, ThePageKeysScrollThePageFromAListTheUserIsIn)
+{
+    Cargar(ExampleApplication());
+    for (const auto &[tecla, desde] : {std::pair{Qt::Key_PageDown, 0}, {Qt::Key_PageUp, -1}}) {
+        SCOPED_TRACE(tecla);
+        Desplazamiento()->setValue(desde < 0 ? Desplazamiento()->maximum() : desde);
+        Enfocar(QStringLiteral("cmbAmbitoGeografico"));
+        const int antes = Desplazamiento()->value();
+        QTest::keyClick(Lista(QStringLiteral("cmbAmbitoGeografico")), tecla);
+        EXPECT_NE(Desplazamiento()->value(), antes);
+        EXPECT_EQ(Texto("cmbAmbitoGeografico"), QStringLiteral("Comunidad Autónoma"));
+        EXPECT_EQ(Texto("txtAmbitoComunidad"), QStringLiteral("CASTILLA Y LEÓN"));
+    }
+    EXPECT_FALSE(Pag().Modified());
+}
+
 TEST_F(SolicitanteTest, HidingAfterAnEditEmptiesTheControlCodeAndWithoutOneKeepsIt)
 {
     for (const bool editar : {false, true}) {
@@ -474,6 +511,16 @@ TEST_F(SolicitanteTest, ValidationRunsTheFocusedFieldsExitHandlerFirst)
 TEST_F(SolicitanteTest, TabFollowsTheDisplayOrderOfTheIdentification)
 {
     Cargar(ExampleApplication());
+    // Space on the copy button would replace the entity unasked: Shift+Tab
+    // from the first box goes round past it; Alt+P reaches it on purpose.
+    Enfocar(QStringLiteral("txtRazonSocial"));
+    QTest::keyClick(Widget(QStringLiteral("txtRazonSocial")), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(Enfocado(), QStringLiteral("sbDatosDomicilio"));
+    _datos.ZOV.Solicitud.Entidad.RazonSocial = QStringLiteral("OTRA ENTIDAD");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(Texto("txtRazonSocial"), QStringLiteral("OTRA ENTIDAD"));
+    EXPECT_TRUE(Pag().Modified());
+
     EXPECT_EQ(RecorridoTab(QStringLiteral("txtRazonSocial"), 10),
               QStringList({"txtRazonSocial", "txtDomicilio", "txtCIF", "txtLocalidad", "txtCPostal", "txtTelefono",
                            "txtFAX", "txtEMail", "txtDFWEB", "dtpFConstitucion", "cmbAmbitoGeografico"}));

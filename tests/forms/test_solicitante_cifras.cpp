@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: EUPL-1.2
 // The applicant page's figures: the percentage corrections, the grids with
 // their totals and year shifts, and the copy of the figures to and from the model.
+#include "Foco.h"
 #include "PaginaFixture.h"
 #include "Regional.h"
 #include "USolicitante.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
+
+#include <limits>
 
 namespace {
 
@@ -81,6 +85,81 @@ TEST_F(CifrasTest, TheEuropeanShareWinsOverTheRestAndTheNationalShareTakesWhatIs
     EXPECT_EQ(Modelo().OrigenPatrimonio.Nacional, Currency::FromInt(90));
     EXPECT_EQ(Modelo().OrigenPatrimonio.Resto, Currency::FromInt(10));
 }
+
+// The funds' handler rewrites the share the user arrives in from the other
+// one: what they type there replaces it all the same.
+struct TCasoLlegada
+{
+    const char *caso;
+    const char *desde;
+    const char *escrito;
+    Qt::Key tecla;
+    Qt::KeyboardModifiers modificadores;
+    const char *tecleado;
+    QStringList esperado; // UE, rest, national
+};
+
+using ::PrintTo;
+
+class LlegadaTest : public CifrasTest, public ::testing::WithParamInterface<TCasoLlegada>
+{
+};
+
+TEST_P(LlegadaTest, WhatTheUserTypesReplacesTheShareTheHandlerRewrote)
+{
+    const TCasoLlegada &c = GetParam();
+    Cargar(ExampleApplication()); // UE 30, rest 10, national 60
+    Escribir(QString::fromLatin1(c.desde), QString::fromLatin1(c.escrito));
+    QTest::keyClick(QApplication::focusWidget(), c.tecla, c.modificadores);
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.tecleado));
+    QTest::keyClick(QApplication::focusWidget(), c.tecla, c.modificadores);
+    EXPECT_EQ(Textos(kFondos), c.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cifras, LlegadaTest,
+    ::testing::Values(
+        TCasoLlegada{"tab", "txtFondosUE", "20", Qt::Key_Tab, {}, "7", {"20", "7", "73"}},
+        TCasoLlegada{"shiftTab", "txtFondosResto", "40", Qt::Key_Backtab, Qt::ShiftModifier, "10", {"10", "40", "50"}},
+        TCasoLlegada{"intro", "txtFondosUE", "25", Qt::Key_Return, {}, "5", {"25", "5", "70"}},
+        TCasoLlegada{
+            "shiftIntro", "txtFondosResto", "20", Qt::Key_Return, Qt::ShiftModifier, "50", {"50", "20", "30"}}),
+    NombreDelCaso);
+
+// The check runs the exit handler of the share the user is in, which rewrites
+// it, and stops at the companies' share: what the user types there replaces it.
+struct TCasoComprobacion
+{
+    const char *caso;
+    const char *enfocada;
+    const char *escrito;
+    const char *tecleado;
+};
+
+class ComprobacionTest : public CifrasTest, public ::testing::WithParamInterface<TCasoComprobacion>
+{
+};
+
+TEST_P(ComprobacionTest, WhatTheUserTypesReplacesTheShareTheCheckStoppedAt)
+{
+    const TCasoComprobacion &c = GetParam();
+    Cargar(ExampleApplication());
+    for (const auto &[caja, valor] : {std::pair{"txtCOEmpresas", "60"}, {"txtCOSocios", "38"}, {"txtCOOtros", "2"}})
+        Caja(QString::fromLatin1(caja))->setText(QString::fromLatin1(valor));
+    Escribir(QString::fromLatin1(c.enfocada), QString::fromLatin1(c.escrito));
+    QWidget *campo = Pag().ValidateView();
+    ASSERT_EQ(campo, Widget(QStringLiteral("txtCOEmpresas")));
+    EnfocarCampo(campo);
+    QTest::keyClicks(campo, QString::fromLatin1(c.tecleado));
+    EXPECT_EQ(Texto("txtCOEmpresas"), QString::fromLatin1(c.tecleado));
+    EXPECT_EQ(Pag().ValidateView(), nullptr) << Pag().MsgError().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cifras, ComprobacionTest,
+                         ::testing::Values(TCasoComprobacion{"empresas", "txtCOEmpresas", "50", "60"},
+                                           TCasoComprobacion{"socios", "txtCOSocios", "50", "48"},
+                                           TCasoComprobacion{"otros", "txtCOOtros", "10", "52"}),
+                         NombreDelCaso);
 
 // Whichever of the ten boxes bound to the funds handler is left, a European
 // share that is no whole number brings the error box and changes nothing.
@@ -181,6 +260,20 @@ TEST_F(CifrasTest, ColumnTotalsFollowTheBoxesAndGroupThousands)
     EXPECT_EQ(Modelo().DesgloseGastos.Anio2.InversionesActivos.Terrenos, Currency::FromInt(1000));
 }
 
+// A column whose sum is past the range of an amount shows the overflow mark,
+// not a wrapped or a held figure that would read as a real total.
+TEST_F(CifrasTest, AColumnTotalPastTheRangeShowsTheOverflowMark)
+{
+    Cargar(ExampleApplication());
+    Dejar(QStringLiteral("txtA3Terrenos"), QStringLiteral("900000000000000"));
+    EXPECT_TRUE(Texto("txtSumaGC3").startsWith(QStringLiteral("900.000.000.000.")))
+        << Texto("txtSumaGC3").toStdString();
+    Dejar(QStringLiteral("txtA3Equipos"), QStringLiteral("900000000000000"));
+    EXPECT_EQ(Texto("txtSumaGC3"), QStringLiteral("#########"));
+    Dejar(QStringLiteral("txtA3Equipos"), QStringLiteral("-900000000000000"));
+    EXPECT_FALSE(Texto("txtSumaGC3").contains(u'#')) << "back within the range";
+}
+
 TEST_F(CifrasTest, LeavingAGridBoxShowsItsNumberInTheShortestForm)
 {
     Cargar(ExampleApplication());
@@ -261,6 +354,40 @@ TEST_F(CifrasTest, ShiftingForwardFromTheStaffGridMovesBothGridsALeft)
     TakeStatus();
 }
 
+TEST_F(CifrasTest, NoShiftBeyondTheLargestOrTheSmallestYear)
+{
+    struct Caso
+    {
+        const char *etiqueta;
+        qint32 anio;
+        const char *boton;
+        QString pregunta;
+        QStringList anios;
+    };
+    constexpr qint32 kMayor = std::numeric_limits<qint32>::max();
+    constexpr qint32 kMenor = std::numeric_limits<qint32>::min();
+    const Caso casos[] = {
+        {"el mayor", kMayor, "sbAnioMas", kMas, {"2147483645", "2147483646", "2147483647", "2147483648"}},
+        {"el menor", kMenor, "sbAnioMenos", kMenos, {"-2147483650", "-2147483649", "-2147483648", "-2147483647"}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.etiqueta);
+        TDatosZOV zov = ExampleApplication();
+        zov.Solicitante.ActividadPrincipal.Anio = caso.anio;
+        Cargar(zov);
+        const QStringList columnas[] = {Columna(1), Columna(2), Columna(3), Columna(4)};
+        _prompts.AnswerMessage(TMsgResult::Ok);
+        Boton(caso.boton)->click();
+        EXPECT_EQ(_prompts.TakeMessages(), QList{Confirm(caso.pregunta)});
+        EXPECT_EQ(Modelo().ActividadPrincipal.Anio, caso.anio);
+        EXPECT_EQ(Anios("lblPAnioA%1"), caso.anios);
+        for (int c = 1; c <= 4; ++c)
+            EXPECT_EQ(Columna(c), columnas[c - 1]) << "columna " << c;
+        EXPECT_FALSE(Pag().Modified());
+        TakeStatus();
+    }
+}
+
 TEST_F(CifrasTest, AShiftWithoutADataObjectAsksAndDoesNothing)
 {
     _prompts.AnswerMessage(TMsgResult::Ok);
@@ -272,11 +399,12 @@ TEST_F(CifrasTest, AShiftWithoutADataObjectAsksAndDoesNothing)
 TEST_F(CifrasTest, TabGoesThroughTheFiguresInDisplayOrderAndPassesTheComputedBoxesBy)
 {
     Cargar(ExampleApplication());
-    EXPECT_EQ(RecorridoTab(QStringLiteral("txtMCPYMES"), 8),
-              QStringList({"txtMCPYMES", "txtCOEmpresas", "txtCOSocios", "txtCOOtros", "sbPAnioMenos", "sbPAnioMas",
-                           "txtA1Direccion", "txtA2Direccion", "txtA3Direccion"}));
+    // The year buttons are no stops: Space there would ask to drop a year's figures.
+    EXPECT_EQ(RecorridoTab(QStringLiteral("txtMCPYMES"), 6),
+              QStringList({"txtMCPYMES", "txtCOEmpresas", "txtCOSocios", "txtCOOtros", "txtA1Direccion",
+                           "txtA2Direccion", "txtA3Direccion"}));
     EXPECT_EQ(RecorridoTab(QStringLiteral("txtA4POtros"), 4),
-              QStringList({"txtA4POtros", "txtFondosUE", "txtFondosResto", "txtFinanciacionPublica", "sbAnioMenos"}));
+              QStringList({"txtA4POtros", "txtFondosUE", "txtFondosResto", "txtFinanciacionPublica", "txtA1Terrenos"}));
 }
 
 } // namespace

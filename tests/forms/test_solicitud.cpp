@@ -336,6 +336,29 @@ TEST_F(SolicitudTest, TickingADocumentIsAnEditButRefreshingAndTidyingAreNot)
                                          QStringLiteral("Datos cargados correctamente")}));
 }
 
+// The consent's long caption ticks its box as the box's own caption does: only
+// a left click let go over it. A right click (to copy the text), a middle one,
+// or a press taken away from the caption change nothing.
+TEST_F(SolicitudTest, OnlyALeftClickOnTheConsentsCaptionTicksIt)
+{
+    QAbstractButton *consentimiento = Boton(QStringLiteral("chkAutorizacion"));
+    QLabel *texto = nullptr;
+    for (QLabel *etiqueta : Pagina()->findChildren<QLabel *>())
+        if (etiqueta->buddy() == consentimiento)
+            texto = etiqueta;
+    ASSERT_NE(texto, nullptr);
+    const bool marcado = consentimiento->isChecked();
+    QTest::mouseClick(texto, Qt::RightButton);
+    QTest::mouseClick(texto, Qt::MiddleButton);
+    QTest::mousePress(texto, Qt::LeftButton);
+    QTest::mouseRelease(texto, Qt::LeftButton, {}, QPoint(texto->width() + 40, texto->height() / 2));
+    EXPECT_EQ(consentimiento->isChecked(), marcado);
+    EXPECT_FALSE(Pag().Modified());
+    QTest::mouseClick(texto, Qt::LeftButton);
+    EXPECT_NE(consentimiento->isChecked(), marcado);
+    EXPECT_TRUE(Pag().Modified());
+}
+
 TEST_F(SolicitudTest, ApplyingAnEditedPageEmptiesTheControlCodeAndAnUneditedOneKeepsIt)
 {
     Modelo().Control = QStringLiteral("ABC");

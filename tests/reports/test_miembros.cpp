@@ -91,6 +91,18 @@ TEST_F(Miembros, FillsTheMembersLabels)
     EXPECT_EQ(e, esperadas);
 }
 
+// A business figure in thousands whose euros are past the range of an amount
+// prints the overflow mark, not the largest amount.
+TEST_F(Miembros, ABusinessFigurePastTheRangeInEurosPrintsTheOverflowMark)
+{
+    TDatosMiembro &m = _datos.ZOV.Miembros[0];
+    m.ProductosLineas[0].Negocio = Currency::FromInt(1000000000000);
+    m.ProductosLineas[1].Negocio = Currency::FromInt(900000000000);
+    const TEtiquetas e = Ejecutar().value(0);
+    EXPECT_EQ(e.value("qrNegocioL1"), "#########");
+    EXPECT_EQ(e.value("qrNegocioL2"), "900.000.000.000.000 €");
+}
+
 TEST_F(Miembros, RowsWithoutAProductPrintBlank)
 {
     const TEtiquetas e = Ejecutar().value(1); // the second member has one product

@@ -12,6 +12,8 @@
 
 #include <QBuffer>
 
+#include <limits>
+
 namespace {
 
 class Pdf : public InformeTest
@@ -111,6 +113,25 @@ TEST_F(Pdf, TwoMembersGiveFiveA4PagesInOrderWithTheirSpanishTexts)
     EXPECT_FALSE(fuentes.isEmpty());
     EXPECT_FALSE(fuentes.contains(false)) << "every font is embedded";
     EXPECT_TRUE(PdfTools::Run(QStringLiteral("pdffonts"), {fichero}).contains(QStringLiteral("LiberationSans")));
+}
+
+// Amounts print whole in the preview, on paper and in the PDF (smaller and
+// narrower within their cells, never cut), and a total past the range of an
+// amount prints the overflow mark.
+TEST_F(Pdf, TheLargestAmountsPrintWholeAndATotalPastTheRangeAsTheMark)
+{
+    TDesgloseGastosAnuales &anio = _datos.ZOV.Solicitante.DesgloseGastos.Anio1;
+    anio.InversionesActivos.Terrenos = Currency::FromInt(900000000000000);
+    anio.InversionesActivos.Equipos = Currency::FromRaw(std::numeric_limits<int64_t>::max());
+    _datos.ZOV.Miembros[0].ProductosLineas[0].Negocio = Currency::FromInt(922337203685);
+    const PdfTools::TPdfFile pdf(EnMemoria());
+    const QStringList paginas = PdfTools::PageTexts(pdf.Path());
+    ASSERT_EQ(paginas.size(), 5);
+    for (const char16_t *texto : {u"900.000.000.000.000.000€", u"922.337.203.685.478.000€", u"#########"})
+        EXPECT_TRUE(paginas[2].contains(QString::fromUtf16(texto))) << QString::fromUtf16(texto).toStdString();
+    EXPECT_TRUE(paginas[3].contains(QStringLiteral("922.337.203.685.000 €")));
+    for (const int pagina : {2, 3})
+        EXPECT_FALSE(paginas[pagina].contains(u'…')) << paginas[pagina].toStdString();
 }
 
 TEST_F(Pdf, AnApplicationWithoutMembersGivesThreePages)

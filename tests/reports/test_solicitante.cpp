@@ -3,6 +3,8 @@
 #include "Ejemplo.h"
 #include "UQRSolicitante.h"
 
+#include <limits>
+
 namespace {
 
 class Solicitante : public FormularioTest<TFQRSolicitante>
@@ -133,6 +135,28 @@ TEST_F(Solicitante, TheScopeDecidesTheCaptionAfterIt)
             << QString::fromUtf16(c.ambito).toStdString();
         EXPECT_EQ(e.value("qrComunidadProvincia"), QString::fromUtf16(c.valor));
     }
+}
+
+// The largest amounts print whole; a total past the range of an amount prints
+// the overflow mark, which no reader takes for an amount.
+TEST_F(Solicitante, ATotalPastTheRangeOfAnAmountPrintsTheOverflowMark)
+{
+    const Currency grande = Currency::FromInt(900000000000000);
+    const Currency mayor = Currency::FromRaw(std::numeric_limits<int64_t>::max());
+    TDatosSolicitante &s = _datos.ZOV.Solicitante;
+    s.DesgloseGastos.Anio1.InversionesActivos.Terrenos = grande;
+    s.DesgloseGastos.Anio1.InversionesActivos.Equipos = grande;
+    s.DesgloseGastos.Anio2.InversionesActivos.Terrenos = mayor;
+    s.DesgloseGastos.Anio2.InversionesActivos.Equipos = Currency::FromInt(-550); // the others add 250
+    s.OrigenPatrimonio.UE = mayor;
+    Comprobar(Ejecutar(), {
+                              {"qrGA1Terrenos", u"900.000.000.000.000.000€"},
+                              {"qrGTotalA1", u"#########"},
+                              {"qrGA2Terrenos", u"922.337.203.685.478.000€"},
+                              {"qrGTotalA2", u"922.337.203.685.178.000€"},
+                              {"qrFondosTotal", u"#########"},
+                              {"qrGTotalA3", u"0€"},
+                          });
 }
 
 TEST_F(Solicitante, AnEmptyActivityPrintsOnlyTheSlash)

@@ -2,12 +2,15 @@
 // Start-up: the windows, the toolbar, the status bar, the splash and the about box.
 #include "ShellFixture.h"
 
+#include "FileTesting.h"
+
 #include "Splash.h"
 #include "UAcercaDe.h"
 #include "UAuxiliar.h"
 #include "UPrincipal.h"
 #include "UTipoSolicitud.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -21,6 +24,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
+
+#include <unistd.h>
 
 namespace {
 
@@ -307,4 +312,50 @@ TEST(Arranque, SplashClosesAtTheFirstTickOnceTheProgressIsComplete)
     splash.tmrSplashTimer();
     EXPECT_FALSE(splash.isVisible());
     EXPECT_FALSE(splash.Timer()->isActive());
+}
+
+TEST(Arranque, StartUpRemovesWhatInterruptedSavesLeftAndSaysHowMany)
+{
+    const TScopedDataFolder carpeta;
+    const auto crear = [](const QString &nombre, int minutos) {
+        const QString ruta = GetDataPath() + nombre;
+        QFile fichero(ruta);
+        return fichero.open(QIODevice::WriteOnly) && fichero.write("copia") == 5 && fichero.flush() &&
+               fichero.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutos),
+                                   QFileDevice::FileModificationTime);
+    };
+    // Left by saves of data files and their diagnostic copies, untouched for long.
+    const QStringList restos{"ACME.ZOV.AbCdEf", "acme.zov.err.QwErTy", "Ñandú.Zov.xYzWvU"};
+    // A save that may still be running, and what no save of the program leaves.
+    const QStringList ajenos{"BETA.ZOV.XyZwVu",  "ACME.ZOV.backup", "ACME.ZOV.PREVIO",
+                             "ACME.ZOV.Ab1dEf",  "ACME.ZOV.AbCdE",  "ACME.ZOV.AbCdEfG",
+                             "notas.txt.AbCdEf", ".ZOV.AbCdEf",     "ACME.ZOV"};
+    for (const QString &nombre : restos)
+        ASSERT_TRUE(crear(nombre, 61));
+    for (const QString &nombre : ajenos)
+        ASSERT_TRUE(crear(nombre, nombre.startsWith(u"BETA") ? 59 : 61));
+    // Named as a leftover, but not a regular file of the user's own.
+    ASSERT_TRUE(QDir().mkpath(GetDataPath() + QStringLiteral("CARPETA.ZOV.AbCdEf")));
+    ASSERT_TRUE(
+        QFile::link(GetDataPath() + QStringLiteral("ACME.ZOV"), GetDataPath() + QStringLiteral("ENLACE.ZOV.AbCdEf")));
+    QStringList conservados = ajenos + QStringList{"CARPETA.ZOV.AbCdEf", "ENLACE.ZOV.AbCdEf"};
+    if (geteuid() == 0) {
+        ASSERT_TRUE(crear(QStringLiteral("OTRO.ZOV.AbCdEf"), 61));
+        ASSERT_EQ(chown(QFile::encodeName(GetDataPath() + QStringLiteral("OTRO.ZOV.AbCdEf")).constData(), 65534, 65534),
+                  0);
+        conservados << QStringLiteral("OTRO.ZOV.AbCdEf");
+    }
+    conservados.sort();
+
+    TScriptedPrompts prompts;
+    TVentanasPrograma v = CrearVentanas(prompts, {});
+    EXPECT_EQ(FolderEntries(GetDataPath()), conservados);
+    EXPECT_EQ(v.FPrincipal->findChild<QLabel *>(QStringLiteral("lblMensaje"))->text(),
+              QStringLiteral("Se han borrado 3 copias temporales que dejaron guardados interrumpidos."));
+
+    // Nothing left: the start-up says only what it always says.
+    TVentanasPrograma otra = CrearVentanas(prompts, {});
+    EXPECT_EQ(otra.FPrincipal->findChild<QLabel *>(QStringLiteral("lblMensaje"))->text(),
+              QStringLiteral("Aplicación iniciada."));
+    EXPECT_TRUE(prompts.NothingUntaken());
 }

@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -178,7 +179,9 @@ TEST_F(ShellTest, AFailedLoadShowsTheErrorAndKeepsTheProgramRunning)
     Click("tbLoad");
     _prompts.TakeDialogs();
     EXPECT_EQ(_prompts.TakeMessages(),
-              QList{ErrorBox(QStringLiteral("Error: 5001. No es un fichero de datos válido."))});
+              QList{ErrorBox(QStringLiteral("Error: 5001. No es un fichero de datos válido.\r\n"
+                                            "Error interno(EXMLDocError): Línea 1: Start tag "
+                                            "expected, '<' not found"))});
     EXPECT_FALSE(Tb("tbSave")->isEnabled()) << "the buttons keep their state";
     EXPECT_TRUE(Tb("tbLoad")->isEnabled());
 }
@@ -251,10 +254,25 @@ TEST_F(GuardadoFallidoTest, AReadOnlyDataFolder)
         const TCarpetaProtegida protegida(GetDataPath());
         if (!protegida.Activa())
             GTEST_SKIP() << "the data folder cannot be made read-only here";
-        causa = QStringLiteral("No se puede crear el fichero «%1»: %2.").arg(Fichero(), protegida.Causa());
+        causa = QStringLiteral("No se puede crear el fichero «%1»: no se puede escribir en su carpeta (%2).")
+                    .arg(Fichero(), protegida.Causa());
         Click("tbSave");
     }
     ComprobarFallo(causa);
+    EXPECT_EQ(FileBytes(Fichero()), _antes);
+}
+
+TEST_F(GuardadoFallidoTest, AReadOnlyDataFileIsSaidOnce)
+{
+    ASSERT_TRUE(QFile::setPermissions(Fichero(), QFile::ReadOwner));
+    {
+        const TWithoutOverrides comoUnUsuario;
+        Click("tbSave");
+    }
+    QFile::setPermissions(Fichero(), QFile::ReadOwner | QFile::WriteOwner);
+    ComprobarFallo(QStringLiteral("No se puede guardar el fichero «%1»: no se puede escribir en el fichero existente "
+                                  "(permiso denegado).")
+                       .arg(Fichero()));
     EXPECT_EQ(FileBytes(Fichero()), _antes);
 }
 
@@ -277,6 +295,31 @@ TEST_F(GuardadoFallidoTest, ADataFolderThatIsAFile)
     Click("tbSave");
     ComprobarFallo(
         QStringLiteral("No se puede crear el fichero «%1»: una parte de la ruta no es una carpeta.").arg(Fichero()));
+}
+
+TEST_F(ShellTest, SavingOverADanglingLinkInTheDataFolderReplacesTheLinkNotItsTarget)
+{
+    // Listed as an application whose file points where nothing is yet.
+    ASSERT_TRUE(QDir().mkpath(GetDataPath()));
+    ASSERT_TRUE(QDir().mkpath(Temporal(QStringLiteral("autostart"))));
+    const QString objetivo = Temporal(QStringLiteral("autostart/telvo.desktop"));
+    ASSERT_TRUE(QFile::link(objetivo, DataFile(QStringLiteral("ACME"))));
+    AbrirEnLista(QStringLiteral("ACME"));
+    Click("tbLoad");
+    _prompts.TakeDialogs();
+    Escribir(V().FSolicitud, "txtCIF", kCIF);
+    TakeStatus();
+
+    // The listed name counts as an application of that name, as any other entry.
+    _prompts.AnswerMessage(TMsgResult::Yes);
+    Click("tbSave");
+    EXPECT_EQ(_prompts.TakeMessages(), QList{Reemplazar(QStringLiteral("ACME"))});
+    EXPECT_EQ(TakeStatus().last(), QStringLiteral("Datos guardados correctamente."));
+    const QFileInfo guardado(DataFile(QStringLiteral("ACME")));
+    EXPECT_TRUE(guardado.isFile() && !guardado.isSymLink());
+    EXPECT_EQ(LeerFichero(guardado.filePath()).Solicitud.Entidad.CIF, kCIF);
+    EXPECT_FALSE(QFileInfo::exists(objetivo)) << "nothing is written where the link pointed";
+    EXPECT_TRUE(QDir(Temporal(QStringLiteral("autostart"))).isEmpty());
 }
 
 TEST_F(ShellTest, SavingANameThatExistsInAnotherCaseReplacesThatFile)

@@ -6,6 +6,7 @@
 #include "AlignEdit.h"
 #include "FileTesting.h"
 #include "FormularioWeb.h"
+#include "TestFiles.h"
 #include "UAuxiliar.h"
 #include "UParticipantes.h"
 #include "UPrincipal.h"
@@ -19,7 +20,12 @@ namespace {
 
 const QString kFiltroZOV = QStringLiteral("Datos ZOV (*.ZOV)|*.ZOV");
 const QString kFiltroXML = QStringLiteral("Datos XML (*.XML)|*.XML");
-const QString kError5001 = QStringLiteral("Error: 5001. No es un fichero de datos válido.");
+// A failed read: the first line every failed read gives, then its cause as the parser words it.
+QString Error5001(const char *causa)
+{
+    return QStringLiteral("Error: 5001. No es un fichero de datos válido.\r\nError interno(EXMLDocError): ") +
+           QString::fromUtf8(causa);
+}
 const QString kSobreescribir = QStringLiteral("Ya existe una solicitud con ese nombre. ¿Sobreescribir?");
 
 TFileRequest Abrir(const QString &filter)
@@ -200,7 +206,7 @@ TEST_F(ShellTest, ADataFileUnderAnotherPassPhraseIsRefused)
     _prompts.AnswerFile(fichero);
     Click("tbImport");
     _prompts.TakeFileRequests();
-    EXPECT_EQ(_prompts.TakeMessages(), QList{ErrorBox(kError5001)});
+    EXPECT_EQ(_prompts.TakeMessages(), QList{ErrorBox(Error5001("Línea 1: Start tag expected, '<' not found"))});
     EXPECT_FALSE(Tb("tbSave")->isEnabled());
     EXPECT_TRUE(Tb("tbImport")->isEnabled());
 }
@@ -288,10 +294,58 @@ TEST_F(ShellTest, ImportingAFileThatIsNotXmlIsRefused)
     _prompts.AnswerFile(fichero);
     Click("tbImportXML");
     _prompts.TakeFileRequests();
-    EXPECT_EQ(_prompts.TakeMessages(), QList{ErrorBox(kError5001)});
+    EXPECT_EQ(_prompts.TakeMessages(), QList{ErrorBox(Error5001("Línea 1: Premature end of data in tag sin line 1"))});
 }
 
 // --- Members --------------------------------------------------------------------------
+
+TEST_F(ShellTest, ImportsSayHowManyCharactersBecameQuestionMarks)
+{
+    const QByteArray xml = Fixture(QStringLiteral("fuera-de-windows-1252.xml"));
+    const QString comoXml = Temporal(QStringLiteral("lodz.xml"));
+    const QString comoDatos = Temporal(QStringLiteral("lodz.ZOV"));
+    ASSERT_TRUE(WriteFileBytes(comoXml, xml));
+    ASSERT_TRUE(WriteFileBytes(comoDatos, DataCipher(xml, kDataFilePassPhrase, true)));
+    const struct
+    {
+        const char *boton;
+        QString fichero;
+        bool reemplaza;        // asks first about the unsaved import before it
+        const char16_t *aviso; // after the import's own last message
+    } casos[] = {
+        {"tbImportXML", comoXml, false,
+         u"4 caracteres del fichero no caben en Windows-1252 y se han sustituido por «?»."},
+        {"tbImport", comoDatos, true,
+         u"4 caracteres del fichero no caben en Windows-1252 y se han sustituido por «?»."},
+        {"tbMemberImport", comoDatos, false,
+         u"2 caracteres del fichero no caben en Windows-1252 y se han sustituido por «?»."},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.boton);
+        TakeStatus();
+        if (caso.reemplaza)
+            _prompts.AnswerMessage(TMsgResult::No);
+        _prompts.AnswerFile(caso.fichero);
+        Click(caso.boton);
+        _prompts.TakeFileRequests();
+        EXPECT_EQ(_prompts.TakeMessages(),
+                  caso.reemplaza ? QList{PreguntaGuardar()} : QList<TScriptedPrompts::TShownMessage>());
+        const QStringList estado = TakeStatus();
+        ASSERT_GE(estado.size(), 2);
+        EXPECT_EQ(estado.mid(estado.size() - 2),
+                  (QStringList{QStringLiteral("Datos importados correctamente."), QString::fromUtf16(caso.aviso)}));
+    }
+    EXPECT_EQ(Zov().Solicitud.Entidad.RazonSocial, QStringLiteral("?ÓD? S.A."));
+
+    // A file the code page holds whole says nothing more.
+    EscribirFichero(comoDatos, kValida);
+    _prompts.AnswerMessage(TMsgResult::No);
+    _prompts.AnswerFile(comoDatos);
+    Click("tbImport");
+    _prompts.TakeFileRequests();
+    EXPECT_EQ(_prompts.TakeMessages(), QList{PreguntaGuardar()});
+    EXPECT_EQ(TakeStatus().last(), QStringLiteral("Datos importados correctamente."));
+}
 
 TEST_F(ShellTest, ImportedMembersFollowTheApplicationsOwnAndKeepItsEdits)
 {

@@ -5,11 +5,15 @@
 #include "PromptsQt.h"
 #include "ZovError.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTest>
 
 TEST(Prompts, AnErrorStopsTheCommandAndIsShownInTheProgramsErrorBox)
 {
@@ -97,4 +101,87 @@ TEST(Prompts, ABoxCanBeCopiedFromAndALongPathWrapsInsideIt)
         EXPECT_LE(metricas.horizontalAdvance(linea), etiqueta->width()) << linea.toStdString();
     EXPECT_GE(etiqueta->height(), 4 * metricas.height()) << "the path wraps over several lines";
     caja->hide();
+}
+
+namespace {
+
+// Runs `paso` on the dialog the prompt service shows, once it runs modally.
+template <class TDialogo> void AlMostrarse(std::function<void(TDialogo &)> paso)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [paso] {
+            auto *dialogo = qobject_cast<TDialogo *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialogo, nullptr) << "no dialog is shown";
+            paso(*dialogo);
+        },
+        Qt::QueuedConnection);
+}
+
+// The Qt prompt service of a main window, while another window has the
+// activation (none of the program's has it right after a first box closes).
+class PromptsQt : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _principal.resize(1000, 700);
+        _principal.show();
+        _prompts.SetVentanaPrincipal(&_principal);
+    }
+    void ActivarOtra()
+    {
+        _otra.show();
+        _otra.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&_otra));
+    }
+
+    QWidget _principal;
+    QWidget _otra;
+    TQtPrompts _prompts;
+};
+
+} // namespace
+
+// After a box closes the main window is active again, whichever window was
+// active when it opened (as when a refused export shows its second box), so
+// that the keyboard goes on there.
+TEST_F(PromptsQt, ABoxBelongsToTheMainWindowAndGivesItTheKeyboardBack)
+{
+    ActivarOtra();
+    EXPECT_EQ(_prompts.VentanaDeDialogos(), &_principal);
+
+    QWidget *padre = nullptr;
+    AlMostrarse<QMessageBox>([&](QMessageBox &caja) {
+        padre = caja.parentWidget();
+        caja.button(QMessageBox::Ok)->click();
+    });
+    MsgError(_prompts, QStringLiteral("La solicitud no se ha cumplimentado correctamente."));
+    EXPECT_EQ(padre, &_principal);
+    QTRY_COMPARE(QApplication::activeWindow(), &_principal);
+}
+
+// The input box of "Nueva solicitud" opens over the application list it
+// belongs to, and the list has the keyboard again when it closes.
+TEST_F(PromptsQt, ADialogOfAModalWindowOfTheProgramBelongsToIt)
+{
+    QDialog lista(&_principal);
+    lista.setWindowModality(Qt::WindowModal);
+    lista.resize(520, 380);
+    lista.show();
+    ActivarOtra();
+    EXPECT_EQ(_prompts.VentanaDeDialogos(), &lista);
+
+    QWidget *padre = nullptr;
+    QPoint centro;
+    AlMostrarse<QInputDialog>([&](QInputDialog &entrada) {
+        padre = entrada.parentWidget();
+        centro = entrada.geometry().center();
+        entrada.reject();
+    });
+    EXPECT_EQ(_prompts.InputText(QStringLiteral("Nueva solicitud"), QStringLiteral("Razón Social del solicitante"), {}),
+              std::nullopt);
+    EXPECT_EQ(padre, &lista);
+    EXPECT_TRUE(lista.geometry().contains(centro)) << "over the list, not at a corner of the main window";
+    QTRY_COMPARE(QApplication::activeWindow(), &lista);
 }

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -160,11 +161,70 @@ TEST_F(TecladoTest, TabWalksTheFieldsOfThePageAndNeverTheToolbar)
                 break;
         }
         EXPECT_EQ(QApplication::focusWidget(), primero) << "Tab comes back to the first field";
+        // Space on a button that changes data (copying the application's
+        // entity, a year shift, clearing a code) is no stop of Tab's.
+        for (const char *boton : {"sbDatosDomicilio", "sbPAnioMenos", "sbPAnioMas", "sbAnioMenos", "sbAnioMas",
+                                  "spbL1BorrarCNAE", "spbL2BorrarCNAE", "spbL3BorrarCNAE"})
+            EXPECT_FALSE(paradas.contains(QString::fromLatin1(boton))) << boton;
         // Shift+Tab goes back the same way.
         Pulsar(Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), paradas.value(paradas.size() - 2, paradas.first()));
     }
 }
+
+// A command that stops at the check leaves the keyboard in the field it stopped
+// at: the field is in view again even when the user had scrolled away from it
+// while it kept the focus, and what they type replaces its text.
+struct TCasoFallo
+{
+    const char *caso;
+    const char *comando;
+    bool exporta; // the second box of a refused export
+};
+
+class FalloTest : public TecladoTest, public ::testing::WithParamInterface<TCasoFallo>
+{
+};
+
+TEST_P(FalloTest, TheKeyboardGoesOnInTheFieldTheCheckStoppedAt)
+{
+    const TCasoFallo &c = GetParam();
+    CargarEjemplo(kValida);
+    VerPagina("tbSolicitante");
+    TAlignEdit *empresas = Campo(V().FSolicitante, "txtCOEmpresas");
+    empresas->setFocus();
+    QTRY_VERIFY(empresas->hasFocus());
+    Escribir(V().FSolicitante, "txtCOEmpresas", QStringLiteral("5"));
+    auto *pagina = V().FSolicitante->findChild<QScrollArea *>();
+    pagina->verticalScrollBar()->setValue(0);
+    const auto aLaVista = [&] {
+        const QRect caja(empresas->mapTo(pagina->viewport(), QPoint()), empresas->size());
+        return pagina->viewport()->rect().contains(caja);
+    };
+    ASSERT_FALSE(aLaVista()) << "the box lies below the fold";
+
+    Click(c.comando);
+    QList<TScriptedPrompts::TShownMessage> cajas{
+        Warning(QStringLiteral("La suma de la Composición de los Órganos de Gobierno ha de ser igual al 100%."))};
+    if (c.exporta)
+        cajas.append(Box(TMsgKind::Error, TMsgButtons::Ok,
+                         QStringLiteral("La solicitud no se ha cumplimentado correctamente.")));
+    EXPECT_EQ(_prompts.TakeMessages(), cajas);
+    EXPECT_EQ(QApplication::activeWindow(), &Principal());
+    EXPECT_EQ(QApplication::focusWidget(), empresas);
+    EXPECT_TRUE(aLaVista());
+    const QString antes = empresas->text();
+    Pulsar(Qt::Key_6);
+    Pulsar(Qt::Key_0);
+    EXPECT_EQ(empresas->text(), QStringLiteral("60")) << "it held " << antes.toStdString();
+    TakeStatus();
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclado, FalloTest,
+                         ::testing::Values(TCasoFallo{"comprobar", "tbCheck", false}, TCasoFallo{"pdf", "tbSend", true},
+                                           TCasoFallo{"paquete", "tbExport", true},
+                                           TCasoFallo{"xml", "tbExportToXML", true}),
+                         NombreDelCaso);
 
 TEST_F(TecladoTest, ASessionByKeyboardAlone)
 {
