@@ -134,9 +134,9 @@ inline constexpr TextField<TDireccion> kDireccion[] = {
     {"Web", &TDireccion::Web, Trato::SoloLeido}};
 inline constexpr auto kDireccionSocial = Marked(kDireccion, {"Web"}, Trato::Igual);
 
-inline constexpr TextField<TPersona> kPersona[] = {
-    {"Nombre", &TPersona::Nombre},     {"NIF", &TPersona::NIF}, {"Cargo", &TPersona::Cargo},
-    {"Telefono", &TPersona::Telefono}, {"FAX", &TPersona::FAX}, {"eMail", &TPersona::eMail}};
+inline constexpr TextField<TPersona> kPersona[] = {{"Nombre", &TPersona::Nombre}, {"NIF", &TPersona::NIF},
+                                                   {"Cargo", &TPersona::Cargo},   {"Telefono", &TPersona::Telefono},
+                                                   {"FAX", &TPersona::FAX},       {"eMail", &TPersona::eMail}};
 // The person of a representative or authorised person: its contact parts are
 // read but never written.
 inline constexpr auto kPersonaDeRepresentante = Marked(kPersona, {"Telefono", "FAX", "eMail"}, Trato::SoloLeido);
@@ -183,8 +183,10 @@ inline constexpr BoolField<TNaturalezaJuridica> kNatProveedor{"Proveedor", &TNat
 inline constexpr TextField<TNaturalezaJuridica> kNatNaturaleza{"Naturaleza", &TNaturalezaJuridica::Naturaleza};
 // The profit flag is written under this name and read under the older
 // "Lucro", which no writer writes any more: it reads as false.
-inline constexpr BoolField<TNaturalezaJuridica> kNatAnimoDeLucro{"AnimoDeLucro", &TNaturalezaJuridica::AnimoDeLucro, Trato::SoloEscrito};
-inline constexpr BoolField<TNaturalezaJuridica> kNatLucro{"Lucro", &TNaturalezaJuridica::AnimoDeLucro, Trato::SoloLeido};
+inline constexpr BoolField<TNaturalezaJuridica> kNatAnimoDeLucro{"AnimoDeLucro", &TNaturalezaJuridica::AnimoDeLucro,
+                                                                 Trato::SoloEscrito};
+inline constexpr BoolField<TNaturalezaJuridica> kNatLucro{"Lucro", &TNaturalezaJuridica::AnimoDeLucro,
+                                                          Trato::SoloLeido};
 // The applicant's has no Naturaleza nor Proveedor: they read as empty and false.
 inline constexpr std::tuple kFormaJuridicaSolicitante{kNatDescriptor, kNatAnimoDeLucro, kNatPyme};
 // A member's has no profit flag.
@@ -199,36 +201,33 @@ inline constexpr CurrField<TResumenPatrimonio> kPatrimonio[] = {
     {"Publica", &TResumenPatrimonio::FinanciacionPublica},
     {"Privada", &TResumenPatrimonio::FinanciacionPrivada, Trato::SoloEscrito}};
 
-inline constexpr CurrField<TComposicionSocios> kComposicion[] = {
-    {"Empresas", &TComposicionSocios::Empresas},
-    {"Tecnologicas", &TComposicionSocios::Tecnologicas},
-    {"Otros", &TComposicionSocios::Otros}};
+inline constexpr CurrField<TComposicionSocios> kComposicion[] = {{"Empresas", &TComposicionSocios::Empresas},
+                                                                 {"Tecnologicas", &TComposicionSocios::Tecnologicas},
+                                                                 {"Otros", &TComposicionSocios::Otros}};
 
-inline constexpr CurrField<TMasaCritica> kMasaCriticaCifras[] = {
-    {"Empresas", &TMasaCritica::Empresas}, {"Facturacion", &TMasaCritica::Facturacion},
-    {"Empleo", &TMasaCritica::Empleo},     {"PIB", &TMasaCritica::PIB},
-    {"PYMES", &TMasaCritica::PYMES}};
+inline constexpr CurrField<TMasaCritica> kMasaCriticaCifras[] = {{"Empresas", &TMasaCritica::Empresas},
+                                                                 {"Facturacion", &TMasaCritica::Facturacion},
+                                                                 {"Empleo", &TMasaCritica::Empleo},
+                                                                 {"PIB", &TMasaCritica::PIB},
+                                                                 {"PYMES", &TMasaCritica::PYMES}};
 inline constexpr TextField<TMasaCritica> kMasaCriticaFuentes[] = {
     {"FuenteEmpresas", &TMasaCritica::FuenteEmpresas},
     {"FuenteFacturacion", &TMasaCritica::FuenteFacturacion},
     {"FuenteEmpleo", &TMasaCritica::FuenteEmpleo},
     {"FuentePIB", &TMasaCritica::FuentePIB}};
 
-inline constexpr IntField<TDesglosePersonal> kPersonal[] = {
-    {"Direccion", &TDesglosePersonal::Direccion},
-    {"BienesServicios", &TDesglosePersonal::BienesServicios},
-    {"Innovacion", &TDesglosePersonal::Innovacion},
-    {"Otros", &TDesglosePersonal::Otros}};
+inline constexpr IntField<TDesglosePersonal> kPersonal[] = {{"Direccion", &TDesglosePersonal::Direccion},
+                                                            {"BienesServicios", &TDesglosePersonal::BienesServicios},
+                                                            {"Innovacion", &TDesglosePersonal::Innovacion},
+                                                            {"Otros", &TDesglosePersonal::Otros}};
 
-inline constexpr CurrField<TDesgloseInversiones> kInversiones[] = {
-    {"Terrenos", &TDesgloseInversiones::Terrenos},
-    {"Equipos", &TDesgloseInversiones::Equipos},
-    {"Otros", &TDesgloseInversiones::Otros}};
+inline constexpr CurrField<TDesgloseInversiones> kInversiones[] = {{"Terrenos", &TDesgloseInversiones::Terrenos},
+                                                                   {"Equipos", &TDesgloseInversiones::Equipos},
+                                                                   {"Otros", &TDesgloseInversiones::Otros}};
 
-inline constexpr CurrField<TDesgloseGastos> kGastos[] = {
-    {"Personal", &TDesgloseGastos::Personal},
-    {"Materiales", &TDesgloseGastos::Materiales},
-    {"Otros", &TDesgloseGastos::Otros}};
+inline constexpr CurrField<TDesgloseGastos> kGastos[] = {{"Personal", &TDesgloseGastos::Personal},
+                                                         {"Materiales", &TDesgloseGastos::Materiales},
+                                                         {"Otros", &TDesgloseGastos::Otros}};
 
 // A member's product line.
 inline constexpr std::tuple kProductoLinea{TextField<TProductosLineas>{"Descripcion", &TProductosLineas::Descripcion},

@@ -37,7 +37,8 @@ TEST(XmlDocument, SerialisesInTheDeclaredEncodingWithReferencesForMissingCharact
 TEST(XmlDocument, DetectsTheEncodingFromDeclarationOrByteOrderMark)
 {
     const QString expected = QStringLiteral("Ñandú €");
-    const QByteArray latin9 = QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><a>\xD1" "and\xFA \xA4</a>");
+    const QByteArray latin9 = QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><a>\xD1"
+                                         "and\xFA \xA4</a>");
     const QByteArray utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>" + expected.toUtf8() + "</a>";
     const QByteArray bom = "\xEF\xBB\xBF<a>" + expected.toUtf8() + "</a>";
     QByteArray utf16 = QByteArray("\xFF\xFE");
@@ -162,7 +163,9 @@ TEST(XmlDocument, TextGoesInAsUtf8WithAQuestionMarkForALoneSurrogate)
     };
     const Case cases[] = {{u"Ñandú €", u"Ñandú €"},
                           {u"a\xD800", u"a?"},
-                          {u"\xDC00" "b", u"?b"},
+                          {u"\xDC00"
+                           "b",
+                           u"?b"},
                           {u"x\xD83D\xDE00y", u"x\xD83D\xDE00y"},
                           {u"\xD800\xD800", u"??"}};
     for (const Case &c : cases) {

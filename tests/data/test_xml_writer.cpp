@@ -129,5 +129,6 @@ TEST(XmlWriter, TextTheEncodingLacksIsWrittenAsCharacterReferences)
     TDatosRegistroZOV datos;
     datos.ZOV.Solicitud.Entidad.RazonSocial = QStringLiteral("ÑANDÚ «€» ’Ā");
     datos.ParserZOVToXml();
-    EXPECT_TRUE(datos.SerializedXml().contains("<RazonSocial>\xD1" "AND\xDA \xAB\xA4\xBB &#8217;&#256;</RazonSocial>"));
+    EXPECT_TRUE(datos.SerializedXml().contains("<RazonSocial>\xD1"
+                                               "AND\xDA \xAB\xA4\xBB &#8217;&#256;</RazonSocial>"));
 }
