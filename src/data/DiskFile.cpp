@@ -9,10 +9,40 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr qint64 kReadChunk = qint64(1) << 20;
+
+// Opens a regular file to read it. Opening does not wait: a named pipe planted
+// at the name would otherwise keep the program waiting for a writer. A folder,
+// a pipe or a device is refused with its cause.
+void OpenRegularFile(QFile &file, const QString &fileName)
+{
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        FailOnFile(TFileStep::Read, fileName, CauseOfError(errno));
+    struct stat st = {};
+    const bool stated = ::fstat(fd, &st) == 0;
+    const int error = errno;
+    if (!stated || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        FailOnFile(TFileStep::Read, fileName,
+                   !stated               ? CauseOfError(error)
+                   : S_ISDIR(st.st_mode) ? CauseOfError(EISDIR)
+                                         : QStringLiteral("no es un fichero normal"));
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        FailOnFile(TFileStep::Read, fileName, SpanishCause(file.errorString()));
+    }
+}
 
 } // namespace
 
@@ -38,13 +68,12 @@ void WriteAll(QIODevice &device, const QByteArray &bytes, const QString &fileNam
 
 QByteArray ReadWholeFile(const QString &fileName, qint64 maxSize)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        FailOnFile(TFileStep::Read, fileName, SpanishCause(file.errorString()));
+    QFile file;
+    OpenRegularFile(file, fileName);
     const QString tooLarge = QStringLiteral("es mayor de %1 bytes").arg(maxSize);
     if (file.size() > maxSize)
         FailOnFile(TFileStep::Read, fileName, tooLarge);
-    // In chunks, so that a file that is not a regular one cannot make it read without end.
+    // In chunks, so that a file that grows while it is read is cut at the limit.
     QByteArray bytes;
     while (bytes.size() <= maxSize) {
         const QByteArray chunk = file.read(std::min(kReadChunk, maxSize + 1 - bytes.size()));

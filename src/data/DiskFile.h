@@ -74,8 +74,9 @@ void SaveBytes(const QString &fileName, const QByteArray &bytes, TFileAccess acc
 // Writes all bytes to device; EFileError naming fileName on a failed or short write.
 void WriteAll(QIODevice &device, const QByteArray &bytes, const QString &fileName);
 
-// The whole content of fileName; EFileError when it cannot be read or holds more
-// than maxSize bytes (then nothing is read).
+// The whole content of fileName; EFileError when it cannot be read, is no
+// regular file (a folder, a pipe, a device) or holds more than maxSize bytes
+// (then nothing is read).
 QByteArray ReadWholeFile(const QString &fileName, qint64 maxSize);
 
 // Deletes fileName; EFileError naming the file and the cause when it cannot.

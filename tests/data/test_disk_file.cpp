@@ -142,7 +142,7 @@ TEST(SaveHelper, FileIsReplacedWholeOrNotAtAll)
     EXPECT_EQ(FolderEntries(dir.path()), QStringList{QStringLiteral("fichero")});
 }
 
-TEST(SaveHelper, ReaderRefusesFilesAboveTheLimit)
+TEST(SaveHelper, ReaderRefusesFilesAboveTheLimitAndWhatIsNoFile)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("fichero"));
@@ -158,9 +158,15 @@ TEST(SaveHelper, ReaderRefusesFilesAboveTheLimit)
         EXPECT_EQ(error, c.read ? QString()
                                 : QStringLiteral("No se puede leer el fichero «%1»: es mayor de 10 bytes.").arg(file));
     }
-    // A device without a size of its own is cut at the limit too, not read without end.
-    EXPECT_EQ(ErrorOf([&] { ReadWholeFile(QStringLiteral("/dev/zero"), 10); }),
-              QStringLiteral("No se puede leer el fichero «/dev/zero»: es mayor de 10 bytes."));
+    // What is no regular file is not read at all: a device would give bytes
+    // without end, and a named pipe would keep the reader waiting for a writer.
+    const QString tuberia = dir.filePath(QStringLiteral("tuberia"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tuberia).constData(), 0600), 0);
+    for (const QString &especial : {QStringLiteral("/dev/zero"), tuberia})
+        EXPECT_EQ(ErrorOf([&] { ReadWholeFile(especial, 10); }),
+                  QStringLiteral("No se puede leer el fichero «%1»: no es un fichero normal.").arg(especial));
+    EXPECT_EQ(ErrorOf([&] { ReadWholeFile(dir.path(), 10); }),
+              QStringLiteral("No se puede leer el fichero «%1»: es una carpeta.").arg(dir.path()));
     EXPECT_EQ(ErrorOf([&] { ReadWholeFile(dir.filePath(QStringLiteral("no")), 10); }),
               QStringLiteral("No se puede leer el fichero «%1»: no existe el fichero o la carpeta.")
                   .arg(dir.filePath(QStringLiteral("no"))));
