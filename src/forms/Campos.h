@@ -96,6 +96,9 @@ struct TVistaCampo
     const TBotonCampo *boton = nullptr;
     // What stands after a box in a grey label (a unit: "(%)"); "" for nothing.
     const char *unidad = "";
+    // In a block of numbered rows, what one row is ("Representante"), so that
+    // the problem list names a field as "Representante 2 · NIF".
+    const char *fila = "";
 };
 
 // A run of columns of a grid of rows × columns under one heading
@@ -189,6 +192,8 @@ public:
     // Its own message: what the main window shows when the check stops at it
     // and the rule has no message of its own.
     QString Mensaje() const { return Utf8(_vista->mensaje); }
+    // The same field, the same repetition.
+    bool operator==(const TRefCampo &) const = default;
 
 private:
     const TVistaCampo *_vista;
