@@ -96,9 +96,11 @@ struct TVistaCampo
     const TBotonCampo *boton = nullptr;
     // What stands after a box in a grey label (a unit: "(%)"); "" for nothing.
     const char *unidad = "";
-    // In a block of numbered rows, what one row is ("Representante"), so that
-    // the problem list names a field as "Representante 2 · NIF".
-    const char *fila = "";
+    // The group of fields it belongs to, when the page has more than one of
+    // the kind (a row of people, a contact person), so that the problem list
+    // names the field "Representante 2 · NIF" (the row's number after it) or
+    // "Persona de contacto · TELÉFONO"; "" for none.
+    const char *grupo = "";
 };
 
 // A run of columns of a grid of rows × columns under one heading

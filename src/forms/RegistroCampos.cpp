@@ -94,9 +94,12 @@ QString TRegistroCampos::Rotulo(const TRefCampo &campo) const
         const QWidget *w = Campo(campo);
         rotulo = w ? w->accessibleName() : campo.Nombre();
     }
-    if (campo.Numero() > 0 && *campo.Vista().fila)
-        return QStringLiteral("%1 %2 · %3").arg(Utf8(campo.Vista().fila)).arg(campo.Numero()).arg(rotulo);
-    return rotulo;
+    QString grupo = Utf8(campo.Vista().grupo);
+    if (grupo.isEmpty())
+        return rotulo;
+    if (campo.Numero() > 0)
+        grupo += QStringLiteral(" %1").arg(campo.Numero());
+    return grupo + QStringLiteral(" · ") + rotulo;
 }
 
 bool TRegistroCampos::Marcado(const TRefCampo &campo) const

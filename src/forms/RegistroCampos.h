@@ -63,9 +63,9 @@ public:
     bool Registrado(const QWidget *w) const { return w && _campos.value(w->objectName()) == w; }
     // The message of a field; empty for a field without one.
     QString Mensaje(const QWidget *campo) const { return _mensajes.value(campo); }
-    // The field's name as the page shows it: its label, after its row in a
-    // block of numbered rows ("Representante 2 · NIF"); a field without a
-    // label goes by its accessible name.
+    // The field's name as the page shows it: its label, after its group
+    // ("Representante 2 · NIF", TVistaCampo::grupo); a field without a label
+    // goes by its accessible name.
     QString Rotulo(const TRefCampo &campo) const;
 
     // Runs the exit handler of the field that has the focus, if it has one:

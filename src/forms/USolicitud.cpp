@@ -48,7 +48,7 @@ const TCampoSolicitud kEntidad[] = {kRazonSocial, kCIF};
 struct TFilaPersona
 {
     // What one row is.
-    const char *fila;
+    const char *grupo;
     const char *nombre;
     const char *nif;
     const char *fecha;
@@ -78,7 +78,7 @@ template <QList<TRepresentante> TDatosSolicitud::*Lista> TCamposPersona CamposPe
                .upper = true,
                .filtro = &kCheckChanges,
                .mensaje = f.mensajeNombre,
-               .fila = f.fila},
+               .grupo = f.grupo},
          .texto = [](TDatosSolicitud &s, int n) -> QString & { return (s.*Lista)[n].Persona.Nombre; },
          .alSalir = f.salidaNombre},
         {.v = {.nombre = f.nif,
@@ -88,7 +88,7 @@ template <QList<TRepresentante> TDatosSolicitud::*Lista> TCamposPersona CamposPe
                .upper = true,
                .filtro = &kNIFKeyPress,
                .mensaje = kMensajeNIF,
-               .fila = f.fila},
+               .grupo = f.grupo},
          .texto = [](TDatosSolicitud &s, int n) -> QString & { return (s.*Lista)[n].Persona.NIF; },
          .alSalir = &TFSolicitud::LimpiaCIFOnExit},
         {.v = {.nombre = f.fecha,
@@ -98,7 +98,7 @@ template <QList<TRepresentante> TDatosSolicitud::*Lista> TCamposPersona CamposPe
                .upper = true,
                .filtro = &kDateKeyPress,
                .mensaje = kMensajeFecha,
-               .fila = f.fila},
+               .grupo = f.grupo},
          .texto = [](TDatosSolicitud &s, int n) -> QString & { return (s.*Lista)[n].FechaApoderamiento; }},
         {.v = {.nombre = f.protocolo,
                .etiqueta = "Nº DE PROTOCOLO",
@@ -106,7 +106,7 @@ template <QList<TRepresentante> TDatosSolicitud::*Lista> TCamposPersona CamposPe
                .maxLength = 12,
                .filtro = &kCheckChanges,
                .mensaje = f.mensajeProtocolo,
-               .fila = f.fila},
+               .grupo = f.grupo},
          .texto = [](TDatosSolicitud &s, int n) -> QString & { return (s.*Lista)[n].Protocolo; }},
     };
 }
