@@ -3,6 +3,7 @@
 
 #include "Cp1252.h"
 #include "InformePDF.h"
+#include "Revision.h"
 #include "UAuxiliar.h"
 #include "UDatos.h"
 #include "UQRParticipantes.h"
@@ -26,6 +27,13 @@ QTextStream &Err()
 {
     static QTextStream err(stderr);
     return err;
+}
+
+// The data layer's messages break lines with CR LF; a terminal wants LF.
+QString ParaTerminal(const QString &mensaje)
+{
+    QString texto = mensaje;
+    return texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 // A mistake in the command line; the message says what to type instead.
@@ -66,13 +74,13 @@ template <class F> void SobreFichero(const char16_t *que, const QString &fichero
     }
 }
 
-void Leer(TDatosRegistroZOV &datos, const QString &fichero)
+void Leer(TDatosRegistroZOV &datos, const QString &fichero, TCopiaDiagnostico copia = TCopiaDiagnostico::Escribir)
 {
     const TFormato formato = FormatoDe(fichero);
     datos.ClearZOV();
     SobreFichero(u"No se puede leer la solicitud de «%1».", fichero, [&] {
         if (formato == TFormato::FicheroDeDatos)
-            datos.ReadFromFile(fichero, kDataFilePassPhrase);
+            datos.ReadFromFile(fichero, kDataFilePassPhrase, copia);
         else
             datos.ReadFromXMLFile(fichero);
     });
@@ -147,6 +155,53 @@ void Paquete(const QStringList &args)
     Out() << QStringLiteral("Paquete guardado en «%1».").arg(QDir::toNativeSeparators(args[1])) << Qt::endl;
 }
 
+// The exit status of `comprobar` (the others end with 0, or 1 on any failure).
+enum TEstadoComprobacion
+{
+    kCorrectas = 0,
+    kConProblemas = 1,
+    kNoComprobada = 2,
+};
+
+// Checks each application with the program's rules and lists its problems,
+// one line each, then a line with its count; writes no file (not even the
+// diagnostic copy of a data file that does not read).
+int Comprobar(const QStringList &ficheros)
+{
+    if (ficheros.isEmpty()) {
+        Err() << "Uso: telvo-cli comprobar FICHERO...\nEscriba «telvo-cli --help» para ver la ayuda." << Qt::endl;
+        return kNoComprobada;
+    }
+    TDatosRegistroZOV datos;
+    TRevision revision(datos);
+    int estado = kCorrectas;
+    for (const QString &fichero : ficheros) {
+        const QString nombre = QDir::toNativeSeparators(fichero);
+        try {
+            Leer(datos, fichero, TCopiaDiagnostico::Ninguna);
+        } catch (const std::exception &e) {
+            // The others are still checked.
+            Err() << ParaTerminal(ErrorText(e)) << Qt::endl;
+            estado = kNoComprobada;
+            continue;
+        }
+        const QList<TProblema> problemas = revision.Problemas();
+        for (const TProblema &problema : problemas)
+            Out() << nombre << ": " << DescribirProblema(problema) << '\n';
+        if (problemas.isEmpty())
+            Out() << nombre << ": correcta" << Qt::endl;
+        else
+            Out() << nombre << ": " << problemas.size() << (problemas.size() == 1 ? " problema" : " problemas")
+                  << Qt::endl;
+        if (!problemas.isEmpty() && estado == kCorrectas)
+            estado = kConProblemas;
+    }
+    return estado;
+}
+
+// Any number of arguments: the command checks them itself.
+constexpr qsizetype kVarios = -1;
+
 struct TOrden
 {
     const char16_t *nombre;
@@ -154,6 +209,8 @@ struct TOrden
     qsizetype cuantos;
     void (*ejecutar)(const QStringList &);
     const char16_t *descripcion;
+    // A command that gives its own exit status, instead of `ejecutar`.
+    int (*evaluar)(const QStringList &) = nullptr;
 };
 
 constexpr TOrden kOrdenes[] = {
@@ -168,6 +225,12 @@ constexpr TOrden kOrdenes[] = {
      u"Genera el paquete de presentación (el documento XML y el PDF de los\n"
      u"      cuestionarios) de la solicitud ENTRADA; si no tiene identificador de\n"
      u"      control, se le asigna uno nuevo."},
+    {u"comprobar", u"FICHERO...", kVarios, nullptr,
+     u"Comprueba las solicitudes como lo hace el programa y muestra todos sus\n"
+     u"      problemas, uno por línea, y su número. No escribe ningún fichero. Estado\n"
+     u"      de salida: 0 si todas son correctas, 1 si alguna tiene problemas, 2 si\n"
+     u"      alguna no se puede leer.",
+     Comprobar},
 };
 
 const QStringList kAyuda = {QStringLiteral("--help"), QStringLiteral("-h"), QStringLiteral("ayuda")};
@@ -193,8 +256,8 @@ const TOrden &BuscarOrden(const QString &nombre)
     throw EUsageError(QStringLiteral("Orden desconocida: «%1».").arg(nombre));
 }
 
-// Runs the command after the options were taken out.
-void EjecutarOrden(const QStringList &args)
+// Runs the command after the options were taken out; its exit status.
+int EjecutarOrden(const QStringList &args)
 {
     if (args.isEmpty())
         throw EUsageError(QStringLiteral("Falta la orden."));
@@ -202,18 +265,14 @@ void EjecutarOrden(const QStringList &args)
         throw EUsageError(QStringLiteral("Opción desconocida: «%1».").arg(args[0]));
     const TOrden &orden = BuscarOrden(args[0]);
     const QStringList argumentos = args.mid(1);
-    if (argumentos.size() != orden.cuantos)
+    if (orden.cuantos != kVarios && argumentos.size() != orden.cuantos)
         throw EUsageError(QStringLiteral("Uso: telvo-cli %1 %2")
                               .arg(QString::fromUtf16(orden.nombre), QString::fromUtf16(orden.argumentos))
                               .trimmed());
+    if (orden.evaluar)
+        return orden.evaluar(argumentos);
     orden.ejecutar(argumentos);
-}
-
-// The data layer's messages break lines with CR LF; a terminal wants LF.
-QString ParaTerminal(const QString &mensaje)
-{
-    QString texto = mensaje;
-    return texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return 0;
 }
 
 } // namespace
@@ -228,8 +287,7 @@ int Comandos::Ejecutar(const QStringList &args)
         return 0;
     }
     try {
-        EjecutarOrden(resto);
-        return 0;
+        return EjecutarOrden(resto);
     } catch (const EUsageError &e) {
         Err() << e.Message() << "\nEscriba «telvo-cli --help» para ver la ayuda." << Qt::endl;
     } catch (const std::exception &e) {

@@ -8,7 +8,9 @@
 namespace Comandos {
 
 // Runs the command line (without the program name): 0 on success; 1 with the
-// message on standard error on any failure, usage errors included.
+// message on standard error on any failure, usage errors included. `comprobar`
+// gives its own status: 0 every file correct, 1 some with problems, 2 some
+// unreadable (or none named).
 int Ejecutar(const QStringList &args);
 
 } // namespace Comandos

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: EUPL-1.2
-// telvo-cli: converts, lists, prints and packs applications without the windows.
+// telvo-cli: converts, lists, prints, packs and checks applications without the windows.
 #include "Comandos.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <cstdio>
 
@@ -22,12 +22,13 @@ void SinAvisosDeQt(QtMsgType tipo, const QMessageLogContext &, const QString &me
 
 int main(int argc, char *argv[])
 {
-    // The printed forms need fonts, not a display: the program shows no
-    // window, so it runs the same on a desktop, a server or in a script.
+    // The printed forms need fonts, and the questionnaire pages whose rules
+    // `comprobar` runs need widgets, but neither needs a display: the program
+    // shows no window, so it runs the same on a desktop, a server or in a script.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(SinAvisosDeQt);
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("telvo"));
     return Comandos::Ejecutar(QCoreApplication::arguments().mid(1));
 }

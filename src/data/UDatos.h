@@ -22,6 +22,14 @@ inline const QString kDataFilePassPhrase = QStringLiteral("QKW:Carpetado-Formula
 inline constexpr qint64 kMaxDataFileSize = qint64(64) * 1024 * 1024;
 // The extension of the data files.
 inline const QString kDataFileExtension = QStringLiteral(".ZOV");
+// Whether a data file whose document does not load leaves its deciphered
+// bytes beside it for diagnosis (NAME.ZOV.err): a command that promises to
+// write nothing asks for no copy.
+enum class TCopiaDiagnostico
+{
+    Escribir,
+    Ninguna
+};
 
 class TDatosRegistroZOV
 {
@@ -88,10 +96,13 @@ public:
     // parser's line and message), the document then new and empty, the records
     // untouched, and argFile + ".err" holding the deciphered bytes when the file
     // could be read (unless something other than a regular file of the user's
-    // own stands at that name: the status bar then says so).
-    void ReadDataFile(const QString &argFile, const QString &argPass);
+    // own stands at that name: the status bar then says so), unless `copia`
+    // asks for none.
+    void ReadDataFile(const QString &argFile, const QString &argPass,
+                      TCopiaDiagnostico copia = TCopiaDiagnostico::Escribir);
     // ReadDataFile, then ParserXmlToZOV (whose errors pass through).
-    void ReadFromFile(const QString &argFile, const QString &argPass);
+    void ReadFromFile(const QString &argFile, const QString &argPass,
+                      TCopiaDiagnostico copia = TCopiaDiagnostico::Escribir);
     // Loads a plain XML file into the document; 5001 on failure as ReadDataFile,
     // without a diagnostic file.
     void ReadXMLFile(const QString &argFile);

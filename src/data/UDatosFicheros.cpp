@@ -124,14 +124,15 @@ bool TDatosRegistroZOV::SaveToFile(const QString &argFile, const QString &argPas
     return true;
 }
 
-void TDatosRegistroZOV::ReadDataFile(const QString &argFile, const QString &argPass)
+void TDatosRegistroZOV::ReadDataFile(const QString &argFile, const QString &argPass, TCopiaDiagnostico copia)
 {
     LoadOrReset([&] {
         const QByteArray deciphered = Decipher(ReadWholeFile(argFile, kMaxDataFileSize), argPass);
         try {
             _objXML->LoadFromBytes(deciphered);
         } catch (const std::exception &) {
-            WriteDiagnostic(argFile, deciphered);
+            if (copia == TCopiaDiagnostico::Escribir)
+                WriteDiagnostic(argFile, deciphered);
             throw;
         }
     });
@@ -142,9 +143,9 @@ void TDatosRegistroZOV::ReadDataBytes(const QByteArray &fileBytes, const QString
     LoadOrReset([&] { _objXML->LoadFromBytes(Decipher(fileBytes, argPass)); });
 }
 
-void TDatosRegistroZOV::ReadFromFile(const QString &argFile, const QString &argPass)
+void TDatosRegistroZOV::ReadFromFile(const QString &argFile, const QString &argPass, TCopiaDiagnostico copia)
 {
-    ReadDataFile(argFile, argPass);
+    ReadDataFile(argFile, argPass, copia);
     ParserXmlToZOV();
 }
 

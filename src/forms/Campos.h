@@ -96,6 +96,11 @@ struct TVistaCampo
     const TBotonCampo *boton = nullptr;
     // What stands after a box in a grey label (a unit: "(%)"); "" for nothing.
     const char *unidad = "";
+    // The group of fields it belongs to, when the page has more than one of
+    // the kind (a row of people, a contact person), so that the problem list
+    // names the field "Representante 2 · NIF" (the row's number after it) or
+    // "Persona de contacto · TELÉFONO"; "" for none.
+    const char *grupo = "";
 };
 
 // A run of columns of a grid of rows × columns under one heading
@@ -189,6 +194,8 @@ public:
     // Its own message: what the main window shows when the check stops at it
     // and the rule has no message of its own.
     QString Mensaje() const { return Utf8(_vista->mensaje); }
+    // The same field, the same repetition.
+    bool operator==(const TRefCampo &) const = default;
 
 private:
     const TVistaCampo *_vista;

@@ -5,8 +5,8 @@
 // flag and the signal of every edit, the last check's failure, the scrolling
 // content with its heading, the registry of the page's fields (their
 // messages, key filters and exit handlers), the validation loop over the
-// page's rules, and the copy of the page into the data object whenever the
-// program hides the page.
+// page's rules and the collection of their failures, and the copy of the page
+// into the data object whenever the program hides the page.
 
 #include "PaginaCuestionario.h"
 #include "RegistroCampos.h"
@@ -32,7 +32,7 @@ public:
     TPaginaBase(TPrompts &prompts, const QString &caption, const QString &heading, QWidget *parent)
         : TVistaPagina(parent), _contenido(MontarPagina(this, caption, heading)),
           _registro(new TRegistroCampos(
-              prompts, [this] { SetModified(true); }, this))
+              prompts, [this] { SetModified(true); }, [this] { emit this->VistaCambiada(); }, this))
     {
     }
 
@@ -64,6 +64,7 @@ public:
     }
     std::optional<TFallo> UltimoFallo() const override { return _fallo; }
     QString FieldMessage(const QWidget *field) const override { return _registro->Mensaje(field); }
+    QWidget *CampoDe(const TRefCampo &campo) const override { return _registro->Campo(campo); }
 
     // The page's fields by name; the sections register what they build here.
     TRegistroCampos &Registro() const { return *_registro; }
@@ -125,8 +126,33 @@ protected:
         QWidget *campo = _registro->Campo(_fallo->campo);
         return campo ? campo : this;
     }
-    // Runs the page's rules (UsarReglas) in order: the first failure.
-    QWidget *ValidarReglas() { return Resultado(PrimeraFallida(_reglas, *_registro)); }
+    // Runs the page's rules (UsarReglas) in order: the first failure. The
+    // rules tidy the boxes they check.
+    QWidget *ValidarReglas()
+    {
+        TRevisionCampos revision(*_registro, TRevisionCampos::TModo::Ordenar);
+        return Resultado(PrimeraFallida(_reglas, revision));
+    }
+    // Every failure of the page's rules, reading the boxes only.
+    QList<TProblema> ProblemasDeReglas(TCuestionario cuestionario) const
+    {
+        TRevisionCampos revision(*_registro, TRevisionCampos::TModo::SoloLeer);
+        QList<TProblema> problemas;
+        for (const TFalloEnOrden &f : Fallidas(_reglas, revision))
+            problemas.append(Problema(cuestionario, f));
+        return problemas;
+    }
+    // A failure as the problem list shows it: the field named as the page
+    // shows it, the message as the check would show it.
+    TProblema Problema(TCuestionario cuestionario, const TFalloEnOrden &f) const
+    {
+        const QString mensaje = f.fallo.Mensaje();
+        return {.cuestionario = cuestionario,
+                .regla = f.regla,
+                .campo = f.fallo.campo,
+                .rotulo = _registro->Rotulo(f.fallo.campo),
+                .mensaje = mensaje.isEmpty() ? ErrorGenerico(cuestionario) : mensaje};
+    }
 
     // What hiding the page does with its edits: copies them into the data object.
     virtual void AlOcultar() { this->GetZOV(); }

@@ -34,8 +34,18 @@
 // signal Editada, every time, not only the first. Modified serves the control
 // identifier (see above); whether the application has unsaved changes is the
 // main window's, which follows Editada.
+//
+// Problems. Problemas collects every rule of the page's check that fails, in
+// the check's order, from the page as it stands, and changes nothing: no box,
+// no record, no working list, no focus, no Modified, no position. It reads
+// what the check would tidy (a trimmed text, an emptied row) without writing
+// it, and the member the members page shows from its boxes. The focused
+// field is read as it stands: its exit handler, which the check runs first,
+// runs only when the user leaves it (it may open a box or rewrite other
+// fields), and leaving a field is told by the signal VistaCambiada.
 
 #include "Campos.h"
+#include "Problemas.h"
 
 #include <QString>
 #include <QWidget>
@@ -56,6 +66,10 @@ signals:
     // An edit of the user: the page is modified, the application has changes
     // that no file holds yet.
     void Editada();
+    // What the page shows has settled and may have other problems: the user
+    // left a field (after its exit handler), or the members page added,
+    // removed or showed another member.
+    void VistaCambiada();
 };
 
 class TPaginaCuestionario
@@ -91,6 +105,10 @@ public:
     }
     // The message of a field returned by ValidateView; empty when it has none.
     virtual QString FieldMessage(const QWidget *field) const = 0;
+    // Every failure of the page's check, in its order; changes nothing (see above).
+    virtual QList<TProblema> Problemas() const = 0;
+    // The widget of one of the page's fields.
+    virtual QWidget *CampoDe(const TRefCampo &campo) const = 0;
     // What the page reports of its last check, stopped at `field`: the failed
     // rule's own message, else the field's; empty when neither has one.
     QString MensajeDeFallo(const QWidget *field) const
@@ -113,4 +131,9 @@ public:
     virtual void ReloadZOV() = 0;
     // Updates the page's own buttons to the working list.
     virtual void UpdateViewControls() = 0;
+    // The member shown (from 1), 0 when none is.
+    virtual int GetIndex() const = 0;
+    // Writes the member shown back and shows member `value`; "Índice fuera de
+    // rango." and nothing changed when there is no such member.
+    virtual void SetIndex(int value) = 0;
 };

@@ -2,7 +2,6 @@
 #include "RegistroCampos.h"
 
 #include "AlignEdit.h"
-#include "Cp1252.h"
 #include "Foco.h"
 #include "Prompts.h"
 #include "UAuxiliar.h"
@@ -13,8 +12,9 @@
 #include <QApplication>
 #include <QComboBox>
 
-TRegistroCampos::TRegistroCampos(TPrompts &prompts, std::function<void()> alModificar, QObject *parent)
-    : QObject(parent), _prompts(prompts), _alModificar(std::move(alModificar)),
+TRegistroCampos::TRegistroCampos(TPrompts &prompts, std::function<void()> alModificar, std::function<void()> alDejar,
+                                 QObject *parent)
+    : QObject(parent), _prompts(prompts), _alModificar(std::move(alModificar)), _alDejar(std::move(alDejar)),
       _teclas(new TManejadorTeclas(prompts, _alModificar, this))
 {
     connect(qApp, &QApplication::focusChanged, this, &TRegistroCampos::FocoCambiado);
@@ -87,18 +87,19 @@ QString TRegistroCampos::Texto(const QString &nombre) const
     return TextoCampo(Campo(nombre));
 }
 
-QString TRegistroCampos::Recortar(const TRefCampo &campo) const
+QString TRegistroCampos::Rotulo(const TRefCampo &campo) const
 {
-    QWidget *w = Campo(campo);
-    const QString recortado = Cp1252::Trim(TextoCampo(w));
-    if (auto *caja = qobject_cast<TAlignEdit *>(w); caja && caja->text() != recortado)
-        caja->setText(recortado);
-    return recortado;
-}
-
-void TRegistroCampos::Vaciar(const TRefCampo &campo) const
-{
-    VaciarCampo(Campo(campo));
+    QString rotulo = campo.Etiqueta();
+    if (rotulo.isEmpty()) {
+        const QWidget *w = Campo(campo);
+        rotulo = w ? w->accessibleName() : campo.Nombre();
+    }
+    QString grupo = Utf8(campo.Vista().grupo);
+    if (grupo.isEmpty())
+        return rotulo;
+    if (campo.Numero() > 0)
+        grupo += QStringLiteral(" %1").arg(campo.Numero());
+    return grupo + QStringLiteral(" · ") + rotulo;
 }
 
 bool TRegistroCampos::Marcado(const TRefCampo &campo) const
@@ -132,10 +133,12 @@ void TRegistroCampos::FocoCambiado(QWidget *antes, QWidget *ahora)
     // Left for another widget of the same window; a dialog, another window, a
     // page being hidden (its fields no longer visible) or a field being
     // disabled (the program took the focus from it) is no leaving.
-    if (!antes || !ahora || !_salidas.contains(antes) || !antes->isVisible() || !antes->isEnabled() ||
+    if (!antes || !ahora || !Registrado(antes) || !antes->isVisible() || !antes->isEnabled() ||
         antes->window() != ahora->window())
         return;
-    Salir(antes);
+    if (_salidas.contains(antes))
+        Salir(antes);
+    _alDejar();
 }
 
 void TRegistroCampos::Salir(QWidget *campo)

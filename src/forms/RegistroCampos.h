@@ -29,8 +29,11 @@ class TPrompts;
 class TRegistroCampos : public QObject
 {
 public:
-    // `alModificar` runs on every edit the key filters see.
-    TRegistroCampos(TPrompts &prompts, std::function<void()> alModificar, QObject *parent);
+    // `alModificar` runs on every edit the key filters see; `alDejar` each
+    // time the user leaves a field for another widget of the window, after
+    // the field's exit handler.
+    TRegistroCampos(TPrompts &prompts, std::function<void()> alModificar, std::function<void()> alDejar,
+                    QObject *parent);
 
     TPrompts &Prompts() const { return _prompts; }
 
@@ -60,6 +63,10 @@ public:
     bool Registrado(const QWidget *w) const { return w && _campos.value(w->objectName()) == w; }
     // The message of a field; empty for a field without one.
     QString Mensaje(const QWidget *campo) const { return _mensajes.value(campo); }
+    // The field's name as the page shows it: its label, after its group
+    // ("Representante 2 · NIF", TVistaCampo::grupo); a field without a label
+    // goes by its accessible name.
+    QString Rotulo(const TRefCampo &campo) const;
 
     // Runs the exit handler of the field that has the focus, if it has one:
     // what hiding or validating the page does before copying it.
@@ -74,10 +81,6 @@ public:
     // The text of a field.
     QString Texto(const TRefCampo &campo) const { return Texto(campo.Nombre()); }
     QString Texto(const QString &nombre) const;
-    // Removes leading and trailing blanks and control characters from a box,
-    // writes the result back and returns it.
-    QString Recortar(const TRefCampo &campo) const;
-    void Vaciar(const TRefCampo &campo) const;
     bool Marcado(const TRefCampo &campo) const;
 
     // --- What leaving a field does on more than one page -----------------
@@ -99,6 +102,7 @@ private:
 
     TPrompts &_prompts;
     std::function<void()> _alModificar;
+    std::function<void()> _alDejar;
     TManejadorTeclas *_teclas;
     QHash<QString, QWidget *> _campos;
     QHash<const QWidget *, QString> _mensajes;

@@ -4,17 +4,20 @@
 // Validation as a table: each rule names the field it returns, its check and
 // its message, and one loop runs them in order. The loop stops at the first
 // failure, as a page's check does; `Fallidas` runs on and collects every
-// failure, for a list of all the problems of an application. A failure is one
-// value: the field and the message (TFallo, Campos.h).
+// failure, for the list of all the problems of an application. A failure is
+// one value: the field and the message (TFallo, Campos.h).
 //
-// C is what the checks look at: the page's fields (TRegistroCampos) for the
+// C is what the checks look at: the page's fields (TRevisionCampos) for the
 // application and applicant pages, a member of the working list for the
-// members page. A check may tidy what it checks (trim a box, empty a row).
-// Fields are named by their descriptions (TRefCampo), never by a text.
+// members page. The check may tidy what it checks (trim a box, empty a row);
+// collecting the problems only reads, and its rules see what the check would
+// have tidied. Fields are named by their descriptions (TRefCampo), never by a
+// text.
 
 #include "Campos.h"
 #include "RegistroCampos.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -49,23 +52,64 @@ template <class C> std::optional<TFallo> PrimeraFallida(std::span<const TRegla<C
     return std::nullopt;
 }
 
-// Every rule that fails, in order.
-template <class C> QList<TFallo> Fallidas(std::span<const TRegla<C>> reglas, C &contexto)
+// A failure and the position of its rule in the table: failures in that
+// order are in the order the check meets them.
+struct TFalloEnOrden
 {
-    QList<TFallo> fallidas;
-    for (const TRegla<C> &regla : reglas) {
-        if (!regla.cumple(contexto))
-            fallidas.append(regla.Fallo(contexto));
+    int regla;
+    TFallo fallo;
+};
+
+// Every rule that fails, in order.
+template <class C> QList<TFalloEnOrden> Fallidas(std::span<const TRegla<C>> reglas, C &contexto)
+{
+    QList<TFalloEnOrden> fallidas;
+    for (int i = 0; i < int(reglas.size()); ++i) {
+        if (!reglas[i].cumple(contexto))
+            fallidas.append({i, reglas[i].Fallo(contexto)});
     }
     return fallidas;
 }
 
+// What the rules of a page look at: its fields. The check (Ordenar) tidies as
+// it goes: a trimmed text is written back into its box, a row without a name
+// is emptied. Collecting the problems (SoloLeer) writes into no widget: what
+// the check would have written is kept here instead, so that the rules after
+// it read the same texts as in the check.
+class TRevisionCampos
+{
+public:
+    enum class TModo
+    {
+        Ordenar,
+        SoloLeer
+    };
+
+    TRevisionCampos(const TRegistroCampos &registro, TModo modo) : _registro(registro), _modo(modo) {}
+
+    // The text of a field, as the check has left it so far.
+    QString Texto(const TRefCampo &campo) const;
+    bool Marcado(const TRefCampo &campo) const;
+    // Removes leading and trailing blanks and control characters from a box
+    // (the text of another field is only read trimmed) and returns the result.
+    QString Recortar(const TRefCampo &campo);
+    // Empties a box or a list, clears a tick box.
+    void Vaciar(const TRefCampo &campo);
+
+private:
+    const TRegistroCampos &_registro;
+    TModo _modo;
+    // SoloLeer: the fields the check would have rewritten, by name, with the
+    // text it would have left ("" for an emptied one).
+    QHash<QString, QString> _escritos;
+};
+
 // --- Rules on the boxes of a page -------------------------------------------
 // "Empty" means empty after trimming blanks and control characters; a rule
-// that trims writes the trimmed text back into its box.
+// that trims writes the trimmed text back into its box (in the check).
 namespace ReglasCampos {
 
-using TReglaCampos = TRegla<TRegistroCampos>;
+using TReglaCampos = TRegla<TRevisionCampos>;
 
 // Trims the box; it must not be empty.
 TReglaCampos NoVacio(TRefCampo campo, const QString &msgError = {});
@@ -95,10 +139,10 @@ TReglaCampos Elegido(TRefCampo campo, const QString &msgError = {});
 TReglaCampos Si(TRefCampo campo, std::function<bool(const QString &texto)> condicion, TReglaCampos regla);
 // A step that always passes: it tidies `campo` and the fields in `lee`
 // (trims a box, empties a row).
-TReglaCampos Paso(TRefCampo campo, QList<TRefCampo> lee, std::function<void(TRegistroCampos &)> paso);
+TReglaCampos Paso(TRefCampo campo, QList<TRefCampo> lee, std::function<void(TRevisionCampos &)> paso);
 
 // The arithmetic of SumanEnteros: the boxes read as whole numbers (0 for a
 // text that is not one), added up.
-qint64 SumaEnteros(const TRegistroCampos &c, const QList<TRefCampo> &cajas);
+qint64 SumaEnteros(const TRevisionCampos &c, const QList<TRefCampo> &cajas);
 
 } // namespace ReglasCampos

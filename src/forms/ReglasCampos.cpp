@@ -1,33 +1,69 @@
 // SPDX-License-Identifier: EUPL-1.2
 #include "Reglas.h"
 
+#include "AlignEdit.h"
 #include "Cp1252.h"
 #include "UAuxiliar.h"
 #include "ValoresCampo.h"
 
 #include <algorithm>
 
+QString TRevisionCampos::Texto(const TRefCampo &campo) const
+{
+    const auto escrito = _escritos.constFind(campo.Nombre());
+    return escrito != _escritos.cend() ? *escrito : _registro.Texto(campo);
+}
+
+bool TRevisionCampos::Marcado(const TRefCampo &campo) const
+{
+    // Only an emptied tick box is among the fields rewritten.
+    return !_escritos.contains(campo.Nombre()) && _registro.Marcado(campo);
+}
+
+QString TRevisionCampos::Recortar(const TRefCampo &campo)
+{
+    const QString texto = Texto(campo);
+    const QString recortado = Cp1252::Trim(texto);
+    // A list or a memo is only read trimmed.
+    auto *caja = qobject_cast<TAlignEdit *>(_registro.Campo(campo));
+    if (recortado == texto || !caja)
+        return recortado;
+    if (_modo == TModo::Ordenar)
+        caja->setText(recortado);
+    else
+        _escritos.insert(campo.Nombre(), recortado);
+    return recortado;
+}
+
+void TRevisionCampos::Vaciar(const TRefCampo &campo)
+{
+    if (_modo == TModo::Ordenar)
+        VaciarCampo(_registro.Campo(campo));
+    else
+        _escritos.insert(campo.Nombre(), QString());
+}
+
 namespace ReglasCampos {
 
 TReglaCampos NoVacio(TRefCampo campo, const QString &msgError)
 {
-    return {campo, [campo](TRegistroCampos &c) { return !c.Recortar(campo).isEmpty(); }, msgError};
+    return {campo, [campo](TRevisionCampos &c) { return !c.Recortar(campo).isEmpty(); }, msgError};
 }
 
 TReglaCampos NoVacioSinRecortar(TRefCampo campo, const QString &msgError)
 {
-    return {campo, [campo](TRegistroCampos &c) { return !EstaVacio(c.Texto(campo)); }, msgError};
+    return {campo, [campo](TRevisionCampos &c) { return !EstaVacio(c.Texto(campo)); }, msgError};
 }
 
 TReglaCampos Maximo(TRefCampo campo, int maximo, const QString &msgError)
 {
-    return {campo, [campo, maximo](TRegistroCampos &c) { return c.Texto(campo).size() <= maximo; }, msgError};
+    return {campo, [campo, maximo](TRevisionCampos &c) { return c.Texto(campo).size() <= maximo; }, msgError};
 }
 
 TReglaCampos Longitud(TRefCampo campo, int minimo, int maximo, bool recortar, const QString &msgError)
 {
     return {campo,
-            [=](TRegistroCampos &c) {
+            [=](TRevisionCampos &c) {
                 const qsizetype n = (recortar ? c.Recortar(campo) : Cp1252::Trim(c.Texto(campo))).size();
                 return n >= minimo && n <= maximo;
             },
@@ -36,13 +72,13 @@ TReglaCampos Longitud(TRefCampo campo, int minimo, int maximo, bool recortar, co
 
 TReglaCampos NIF(TRefCampo campo, const QString &msgError)
 {
-    return {campo, [campo](TRegistroCampos &c) { return EsCIF(c.Recortar(campo)); }, msgError};
+    return {campo, [campo](TRevisionCampos &c) { return EsCIF(c.Recortar(campo)); }, msgError};
 }
 
 TReglaCampos FechaOVacia(TRefCampo campo, const QString &msgError)
 {
     return {campo,
-            [campo](TRegistroCampos &c) {
+            [campo](TRevisionCampos &c) {
                 const QString texto = c.Texto(campo);
                 return EstaVacio(texto) || EsFecha(texto);
             },
@@ -52,14 +88,14 @@ TReglaCampos FechaOVacia(TRefCampo campo, const QString &msgError)
 TReglaCampos EnteroEntre(TRefCampo campo, int minimo, int maximo, const QString &msgError)
 {
     return {campo,
-            [=](TRegistroCampos &c) {
+            [=](TRevisionCampos &c) {
                 const qint32 valor = LeerEnteroDef(c.Texto(campo));
                 return valor >= minimo && valor <= maximo;
             },
             msgError};
 }
 
-qint64 SumaEnteros(const TRegistroCampos &c, const QList<TRefCampo> &cajas)
+qint64 SumaEnteros(const TRevisionCampos &c, const QList<TRefCampo> &cajas)
 {
     qint64 suma = 0;
     for (const TRefCampo &caja : cajas)
@@ -70,7 +106,7 @@ qint64 SumaEnteros(const TRegistroCampos &c, const QList<TRefCampo> &cajas)
 TReglaCampos SumanEnteros(TRefCampo campo, const QList<TRefCampo> &cajas, qint64 total, const QString &msgError)
 {
     return {.campo = campo,
-            .cumple = [cajas, total](TRegistroCampos &c) { return SumaEnteros(c, cajas) == total; },
+            .cumple = [cajas, total](TRevisionCampos &c) { return SumaEnteros(c, cajas) == total; },
             .msgError = msgError,
             .lee = cajas};
 }
@@ -78,7 +114,7 @@ TReglaCampos SumanEnteros(TRefCampo campo, const QList<TRefCampo> &cajas, qint64
 TReglaCampos Distinto(TRefCampo campo, TRefCampo otro, const QString &msgError)
 {
     return {.campo = campo,
-            .cumple = [campo, otro](TRegistroCampos &c) { return c.Texto(campo) != c.Texto(otro); },
+            .cumple = [campo, otro](TRevisionCampos &c) { return c.Texto(campo) != c.Texto(otro); },
             .msgError = msgError,
             .lee = {otro}};
 }
@@ -87,7 +123,7 @@ TReglaCampos AlgunaMarcada(TRefCampo campo, const QList<TRefCampo> &casillas, co
 {
     return {.campo = campo,
             .cumple =
-                [casillas](TRegistroCampos &c) {
+                [casillas](TRevisionCampos &c) {
                     return std::any_of(casillas.begin(), casillas.end(),
                                        [&c](const TRefCampo &casilla) { return c.Marcado(casilla); });
                 },
@@ -97,23 +133,23 @@ TReglaCampos AlgunaMarcada(TRefCampo campo, const QList<TRefCampo> &casillas, co
 
 TReglaCampos Elegido(TRefCampo campo, const QString &msgError)
 {
-    return {campo, [campo](TRegistroCampos &c) { return !c.Texto(campo).isEmpty(); }, msgError};
+    return {campo, [campo](TRevisionCampos &c) { return !c.Texto(campo).isEmpty(); }, msgError};
 }
 
 TReglaCampos Si(TRefCampo campo, std::function<bool(const QString &texto)> condicion, TReglaCampos regla)
 {
-    regla.cumple = [campo, condicion = std::move(condicion), cumple = std::move(regla.cumple)](TRegistroCampos &c) {
+    regla.cumple = [campo, condicion = std::move(condicion), cumple = std::move(regla.cumple)](TRevisionCampos &c) {
         return !condicion(c.Texto(campo)) || cumple(c);
     };
     regla.lee.append(campo);
     return regla;
 }
 
-TReglaCampos Paso(TRefCampo campo, QList<TRefCampo> lee, std::function<void(TRegistroCampos &)> paso)
+TReglaCampos Paso(TRefCampo campo, QList<TRefCampo> lee, std::function<void(TRevisionCampos &)> paso)
 {
     return {.campo = campo,
             .cumple =
-                [paso = std::move(paso)](TRegistroCampos &c) {
+                [paso = std::move(paso)](TRevisionCampos &c) {
                     paso(c);
                     return true;
                 },

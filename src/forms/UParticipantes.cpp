@@ -409,10 +409,13 @@ void TFMiembros::RefreshView()
 
 void TFMiembros::RefreshData()
 {
-    if (!Datos() || !ValidateIndex(_index))
-        return;
-    TMiembro &miembro = _miembros[_index - 1];
-    TDatosMiembro m = miembro.Miembro();
+    if (Datos() && ValidateIndex(_index))
+        _miembros[_index - 1].SetMiembro(MiembroMostrado());
+}
+
+TDatosMiembro TFMiembros::MiembroMostrado() const
+{
+    TDatosMiembro m = Miembro(_index).Miembro();
     // A member read with fewer lines gets all three; lines after the third stay.
     if (m.ProductosLineas.size() < kLineasProducto)
         m.ProductosLineas.resize(kLineasProducto);
@@ -422,7 +425,7 @@ void TFMiembros::RefreshData()
     _productos.Copiar(m);
     _personal.Copiar(m);
     _observaciones.Copiar(m);
-    miembro.SetMiembro(m);
+    return m;
 }
 
 void TFMiembros::MostrarNaturaleza(const QString &descriptor)

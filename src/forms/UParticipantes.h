@@ -52,6 +52,9 @@ public:
     // Applies the page, then checks every member in order; moves to the first
     // member in error and returns its field, or nullptr when all pass.
     QWidget *ValidateView() override;
+    // Every rule that fails on every member, in order; with no member, the
+    // check's complaint that there is none.
+    QList<TProblema> Problemas() const override;
     // Rebuilds the working list from the data object's members and settles
     // the position; edits not yet applied are dropped.
     void ReloadZOV() override;
@@ -63,10 +66,10 @@ public:
     // The member at a valid position.
     const TMiembro &Miembro(int argIndex) const { return _miembros.at(argIndex - 1); }
     // The position shown, 0 when no member is shown.
-    int GetIndex() const { return _index; }
+    int GetIndex() const override { return _index; }
     // Writes the shown member back and shows member `value`. Throws
     // "Índice fuera de rango." and changes nothing when it is no valid position.
-    void SetIndex(int value);
+    void SetIndex(int value) override;
     bool ValidateIndex(int argIndex) const { return argIndex >= 1 && argIndex <= Count(); }
     // Appends an empty member and shows it.
     void Add();
@@ -79,6 +82,9 @@ public:
     void CleanView();
     // Writes the shown member into its place in the working list.
     void RefreshData();
+    // The member shown, as its boxes have it (its record in the working list
+    // with the shown fields from the boxes); at a valid position only.
+    TDatosMiembro MiembroMostrado() const;
     // Shows the first member when the position is no longer valid (none when
     // the list is empty).
     void RefreshIndex();

@@ -153,6 +153,7 @@ void TFMiembros::SetIndex(int value)
     RefreshData();
     _index = value;
     UpdateViewControls();
+    emit VistaCambiada();
 }
 
 void TFMiembros::RefreshIndex()
@@ -178,6 +179,7 @@ void TFMiembros::RemoveAt(int argIndex)
     _miembros.erase(_miembros.begin() + (argIndex - 1));
     SetModified(true);
     RefreshIndex();
+    emit VistaCambiada();
 }
 
 void TFMiembros::sbRemoveClick()

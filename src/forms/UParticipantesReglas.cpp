@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: EUPL-1.2
 // The check of the members page: the rules run on each member of the data
 // object in order, and the first that fails shows that member with the focus
-// on its field. Tax numbers already seen are kept in a hash, so the check of
-// repeated numbers stays linear in the number of members.
+// on its field. The problems of the page are every rule that fails on every
+// member of the working list, the member shown as its boxes have it. Tax
+// numbers already seen are kept in a hash, so the check of repeated numbers
+// stays linear in the number of members.
 #include "UParticipantes.h"
 #include "UParticipantesCampos.h"
 
@@ -22,6 +24,14 @@ struct TRevisionMiembro
     // The number of the first earlier member with each tax number.
     const QHash<QString, int> &nifsAnteriores;
 };
+
+// Member k has been looked at: the later ones compare their tax numbers with
+// its own, unless an earlier member has the same.
+void Anotar(QHash<QString, int> &nifs, const TDatosMiembro &m, int k)
+{
+    if (!nifs.contains(m.Miembro.CIF))
+        nifs.insert(m.Miembro.CIF, k);
+}
 
 using TReglaMiembro = TRegla<TRevisionMiembro>;
 
@@ -81,8 +91,31 @@ QWidget *TFMiembros::ValidateView()
             SetIndex(k);
             return Resultado(std::move(fallo));
         }
-        // A member that passes has a number that no earlier member has.
-        nifs.insert(m.Miembro.CIF, k);
+        Anotar(nifs, m, k);
     }
     return nullptr;
+}
+
+QList<TProblema> TFMiembros::Problemas() const
+{
+    if (!Datos())
+        return {};
+    if (_miembros.empty())
+        return {{.cuestionario = TCuestionario::Miembros, .mensaje = SinMiembros()}};
+    const TDatosMiembro mostrado = ValidateIndex(_index) ? MiembroMostrado() : TDatosMiembro();
+    QList<TProblema> problemas;
+    QHash<QString, int> nifs;
+    nifs.reserve(Count());
+    for (int k = 1; k <= Count(); ++k) {
+        const TDatosMiembro &m = k == _index ? mostrado : Miembro(k).Miembro();
+        TRevisionMiembro revision{m, nifs};
+        for (const TFalloEnOrden &f : Fallidas<TRevisionMiembro>(kReglas, revision)) {
+            TProblema problema = Problema(TCuestionario::Miembros, f);
+            problema.miembro = k;
+            problema.razonSocial = Cp1252::Trim(m.Miembro.RazonSocial);
+            problemas.append(std::move(problema));
+        }
+        Anotar(nifs, m, k);
+    }
+    return problemas;
 }

@@ -257,26 +257,32 @@ enum TCampoContacto
 // The fields of a contact person, named `nombres` and with the messages
 // `mensajes`, in the order of TCampoContacto.
 template <TPersona TDatosSolicitante::*Persona>
-std::array<TCampoSolicitante, kCamposContacto> Contacto(const std::array<const char *, kCamposContacto> &nombres,
+std::array<TCampoSolicitante, kCamposContacto> Contacto(const char *grupo,
+                                                        const std::array<const char *, kCamposContacto> &nombres,
                                                         const std::array<const char *, kCamposContacto> &mensajes)
 {
-    return {Texto(nombres[kNombreContacto], "NOMBRE Y APELLIDOS", {0, 0, 2}, Dato<Persona, &TPersona::Nombre>,
-                  mensajes[kNombreContacto]),
-            Texto(nombres[kCargoContacto], "CARGO", {0, 2}, Dato<Persona, &TPersona::Cargo>, mensajes[kCargoContacto]),
-            Telefono(nombres[kTelefonoContacto], "TELÉFONO", {1, 0}, Dato<Persona, &TPersona::Telefono>, 0,
-                     mensajes[kTelefonoContacto]),
-            Telefono(nombres[kFaxContacto], "FAX", {1, 1}, Dato<Persona, &TPersona::FAX>, 0, mensajes[kFaxContacto]),
-            Texto(nombres[kEMailContacto], "C. ELECTRÓNICO", {1, 2}, Dato<Persona, &TPersona::eMail>,
-                  mensajes[kEMailContacto])};
+    std::array<TCampoSolicitante, kCamposContacto> campos{
+        Texto(nombres[kNombreContacto], "NOMBRE Y APELLIDOS", {0, 0, 2}, Dato<Persona, &TPersona::Nombre>,
+              mensajes[kNombreContacto]),
+        Texto(nombres[kCargoContacto], "CARGO", {0, 2}, Dato<Persona, &TPersona::Cargo>, mensajes[kCargoContacto]),
+        Telefono(nombres[kTelefonoContacto], "TELÉFONO", {1, 0}, Dato<Persona, &TPersona::Telefono>, 0,
+                 mensajes[kTelefonoContacto]),
+        Telefono(nombres[kFaxContacto], "FAX", {1, 1}, Dato<Persona, &TPersona::FAX>, 0, mensajes[kFaxContacto]),
+        Texto(nombres[kEMailContacto], "C. ELECTRÓNICO", {1, 2}, Dato<Persona, &TPersona::eMail>,
+              mensajes[kEMailContacto])};
+    for (TCampoSolicitante &campo : campos)
+        campo.v.grupo = grupo;
+    return campos;
 }
 
 const std::array<TCampoSolicitante, kCamposContacto> kContacto = Contacto<&S::PersonaContacto>(
-    {"txtCNombre", "txtCCargo", "txtCTelefono", "txtCFAX", "txtCEMail"},
+    "Persona de contacto", {"txtCNombre", "txtCCargo", "txtCTelefono", "txtCFAX", "txtCEMail"},
     {"Es obligatorio indicar una persona de contacto.", "Indique el cargo de la persona de contacto.",
      "Introduzca el teléfono de la persona de contacto.", "", ""});
 // The second contact is never checked.
 const std::array<TCampoSolicitante, kCamposContacto> kContacto2 = Contacto<&S::PersonaContacto2>(
-    {"txtC2Nombre", "txtC2Cargo", "txtC2Telefono", "txtC2FAX", "txtC2EMail"}, {"", "", "", "", ""});
+    "Segunda persona de contacto", {"txtC2Nombre", "txtC2Cargo", "txtC2Telefono", "txtC2FAX", "txtC2EMail"},
+    {"", "", "", "", ""});
 
 const TCampoSolicitante kNatJuridica =
     Texto("txtNatJuridica", "NATURALEZA JURIDICA", {}, Dato<&S::FormaJuridica, &TNaturalezaJuridica::Descriptor>,

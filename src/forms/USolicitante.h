@@ -29,6 +29,7 @@ public:
     // Hides (runs the focused field's exit handler and applies), then runs the
     // rules in order; trimming rules write the trimmed text back.
     QWidget *ValidateView() override;
+    QList<TProblema> Problemas() const override { return ProblemasDeReglas(TCuestionario::Solicitante); }
 
     // --- Handlers (bound by the page) -----------------------------------------
     // Tidies a tax identifier that is not empty; one that is still no valid

@@ -47,6 +47,8 @@ const TCampoSolicitud kEntidad[] = {kRazonSocial, kCIF};
 // The names and messages of a row of people (representatives, authorised persons).
 struct TFilaPersona
 {
+    // What one row is.
+    const char *grupo;
     const char *nombre;
     const char *nif;
     const char *fecha;
@@ -75,7 +77,8 @@ template <QList<TRepresentante> TDatosSolicitud::*Lista> TCamposPersona CamposPe
                .etiqueta = "NOMBRE Y APELLIDOS",
                .upper = true,
                .filtro = &kCheckChanges,
-               .mensaje = f.mensajeNombre},
+               .mensaje = f.mensajeNombre,
+               .grupo = f.grupo},
          .texto = [](TDatosSolicitud &s, int n) -> QString & { return (s.*Lista)[n].Persona.Nombre; },
          .alSalir = f.salidaNombre},
         {.v = {.nombre = f.nif,
@@ -84,7 +87,8 @@ template <QList<TRepresentante> TDatosSolicitud::*Lista> TCamposPersona CamposPe
                .maxLength = 10,
                .upper = true,
                .filtro = &kNIFKeyPress,
-               .mensaje = kMensajeNIF},
+               .mensaje = kMensajeNIF,
+               .grupo = f.grupo},
          .texto = [](TDatosSolicitud &s, int n) -> QString & { return (s.*Lista)[n].Persona.NIF; },
          .alSalir = &TFSolicitud::LimpiaCIFOnExit},
         {.v = {.nombre = f.fecha,
@@ -93,14 +97,16 @@ template <QList<TRepresentante> TDatosSolicitud::*Lista> TCamposPersona CamposPe
                .maxLength = 10,
                .upper = true,
                .filtro = &kDateKeyPress,
-               .mensaje = kMensajeFecha},
+               .mensaje = kMensajeFecha,
+               .grupo = f.grupo},
          .texto = [](TDatosSolicitud &s, int n) -> QString & { return (s.*Lista)[n].FechaApoderamiento; }},
         {.v = {.nombre = f.protocolo,
                .etiqueta = "Nº DE PROTOCOLO",
                .ayuda = kAyudaProtocolo,
                .maxLength = 12,
                .filtro = &kCheckChanges,
-               .mensaje = f.mensajeProtocolo},
+               .mensaje = f.mensajeProtocolo,
+               .grupo = f.grupo},
          .texto = [](TDatosSolicitud &s, int n) -> QString & { return (s.*Lista)[n].Protocolo; }},
     };
 }
@@ -108,7 +114,7 @@ template <QList<TRepresentante> TDatosSolicitud::*Lista> TCamposPersona CamposPe
 // A row of representatives: the person, then the position — the list's
 // item, or the detail box's text under "Otro" (copied by the page itself).
 const TCamposPersona kRepresentante = CamposPersona<&TDatosSolicitud::Representantes>(
-    {"txtR%1Nombre", "txtR%1NIF", "dtpR%1Fecha", "txtR%1Protocolo",
+    {"Representante", "txtR%1Nombre", "txtR%1NIF", "dtpR%1Fecha", "txtR%1Protocolo",
      "Es necesario introducir al menos un representante legal.",
      "Se debe indicar el Nº de Protocolo Notarial en el que aparece el representante.",
      &TFSolicitud::NombreRepresentanteExit});
@@ -134,7 +140,7 @@ const TCampoSolicitud kFirmaRepresentantes[] = {
 
 // A row of persons authorised to apply for grants.
 const TCamposPersona kApoderado = CamposPersona<&TDatosSolicitud::PersonasApoderadas>(
-    {"txtP%1Nombre", "txtP%1NIF", "dtpP%1FechaApoderamiento", "txtP%1Protocolo", "",
+    {"Apoderado", "txtP%1Nombre", "txtP%1NIF", "dtpP%1FechaApoderamiento", "txtP%1Protocolo", "",
      "Se debe indicar el Nº de Protocolo Notarial en el que aparece el apoderado.",
      &TFSolicitud::NombreAporderadoExit});
 const QList<TCampoSolicitud> kFilaApoderado = kApoderado.Fila();
@@ -269,7 +275,7 @@ void ReglasRepresentante(QList<TReglaCampos> &reglas, int fila)
     const TRefCampo nombre(kRepresentante.nombre, fila);
     const TRefCampo nif(kRepresentante.nif, fila);
     const TRefCampo protocolo(kRepresentante.protocolo, fila);
-    reglas.append(Paso(nombre, {nif, protocolo}, [=](TRegistroCampos &c) {
+    reglas.append(Paso(nombre, {nif, protocolo}, [=](TRevisionCampos &c) {
         if (c.Recortar(nombre).isEmpty()) {
             c.Vaciar(nif);
             c.Vaciar(protocolo);
@@ -287,7 +293,7 @@ void ReglasApoderado(QList<TReglaCampos> &reglas, int fila)
 {
     const TRefCampo nombre(kApoderado.nombre, fila);
     const TRefCampo nif(kApoderado.nif, fila);
-    reglas.append(Paso(nombre, {}, [nombre](TRegistroCampos &c) { c.Recortar(nombre); }));
+    reglas.append(Paso(nombre, {}, [nombre](TRevisionCampos &c) { c.Recortar(nombre); }));
     reglas.append(SiNombrado(nombre, NIF(nif)));
     reglas.append(SiNombrado(nombre, NoVacioSinRecortar({kApoderado.protocolo, fila})));
     if (fila > 1)

@@ -24,6 +24,7 @@ public:
     // Trims the boxes as the rules go, and leaves the model holding the boxes'
     // texts as they are afterwards.
     QWidget *ValidateView() override;
+    QList<TProblema> Problemas() const override { return ProblemasDeReglas(TCuestionario::Solicitud); }
 
     // --- Handlers (bound by the page) -----------------------------------------
     // Tidies a tax identifier that is not empty.

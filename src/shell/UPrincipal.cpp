@@ -7,7 +7,9 @@
 #include "Cp1252.h"
 #include "Iconos.h"
 #include "Informe.h"
+#include "MarcasProblemas.h"
 #include "PaginaCuestionario.h"
+#include "PanelProblemas.h"
 #include "Prompts.h"
 #include "UAuxiliar.h"
 #include "UDatos.h"
@@ -48,10 +50,12 @@ TFPrincipal::TFPrincipal(TPrompts &prompts, QWidget *parent)
     setObjectName(QStringLiteral("FPrincipal"));
     setWindowTitle(QStringLiteral("TELVO - Aplicación para el Registro de ZOV"));
     setWindowIcon(QIcon(ImagenSvg(QStringLiteral(":/logos/telvo.svg"), 64).copy(0, 0, 64, 64)));
-    setStyleSheet(kEstiloFoco);
+    // The focus frame after the marks: it wins in the field the user is in.
+    setStyleSheet(EstiloMarcas() + kEstiloFoco);
     CrearComandos();
     CrearCentro();
     CrearBarraEstado();
+    CrearPanelProblemas();
 
     // Centred on the screen, frame included, as large as the screen allows.
     setGeometry(GeometriaEnPantalla(QGuiApplication::primaryScreen()->availableGeometry(), kMarcoHabitual));
@@ -70,6 +74,14 @@ TFPrincipal::~TFPrincipal()
     // while it still exists.
     if (_ventanas.FSolicitud)
         HideWorkForms();
+    // The pages and the problem list die after this window's own part, with
+    // its children: what they tell then reaches no one.
+    _panelProblemas->disconnect(this);
+    if (_ventanas.FSolicitud) {
+        for (TPaginaCuestionario *pagina : Paginas())
+            pagina->Vista()->disconnect(this);
+    }
+    _marcas->Quitar();
 }
 
 void TFPrincipal::CrearCentro()
@@ -154,8 +166,10 @@ void TFPrincipal::tmMsgTimer()
 void TFPrincipal::SetVentanas(const TVentanas &ventanas)
 {
     _ventanas = ventanas;
-    for (TPaginaCuestionario *pagina : Paginas())
+    for (TPaginaCuestionario *pagina : Paginas()) {
         connect(pagina->Vista(), &TVistaPagina::Editada, this, &TFPrincipal::AnotarEdicion);
+        connect(pagina->Vista(), &TVistaPagina::VistaCambiada, this, &TFPrincipal::ActualizarProblemas);
+    }
 }
 
 void TFPrincipal::SetFormData()
@@ -199,6 +213,7 @@ void TFPrincipal::RefrescarPaginas()
     _ventanas.FMiembros->RefreshView();
     // The pages show what the data object holds: earlier edits are not theirs.
     LimpiarModificado();
+    ActualizarProblemas();
 }
 
 void TFPrincipal::AvisarSustituidos()
@@ -258,6 +273,7 @@ void TFPrincipal::PulsarPagina(QAction *boton, TPaginaCuestionario *pagina)
         ShowWorkForm();
         EnfocarPrimerCampo();
     }
+    ActualizarProblemas();
 }
 
 void TFPrincipal::EnfocarPrimerCampo()

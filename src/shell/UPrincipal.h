@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QMargins>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -22,6 +23,10 @@
 
 class QAction;
 class QActionGroup;
+class TMarcasProblemas;
+class TPanelProblemas;
+struct TProblema;
+enum class TCuestionario;
 class QDialog;
 class QLabel;
 class QTimer;
@@ -85,6 +90,8 @@ public:
     void HideWorkForms();
 
     TDatosRegistroZOV &CurrentZOV() const { return *currentZOV; }
+    // The problem list (UPrincipalProblemas.cpp), hidden until asked for.
+    TPanelProblemas &PanelProblemas() const { return *_panelProblemas; }
     // The central panel, where the pages are hosted.
     QWidget *PanelPaginas() const { return pnlMain; }
 
@@ -142,6 +149,30 @@ private:
     // Puts the focus on the first field of the page on show, unless it is there already.
     void EnfocarPrimerCampo();
     bool ValidarPagina(TPaginaCuestionario *pagina, QAction *boton, const QString &generico);
+
+    // --- The problem list (UPrincipalProblemas.cpp) ------------------------------
+    void CrearPanelProblemas();
+    // While the list is on show: collects the problems again (reading the
+    // pages only) and marks their fields; called whenever what the pages show
+    // settles (a field left, a member added, removed or shown, another page,
+    // a load, an import, the clear command).
+    void ActualizarProblemas();
+    void MarcarProblemas();
+    // The field of a problem, when the page shows it (on the members page,
+    // a field of the member shown); nullptr otherwise.
+    QWidget *CampoEnPagina(const TProblema &problema) const;
+    // Shows the list (collected anew) and its marks, or hides both.
+    void MostrarProblemas(bool mostrar);
+    // Shows the problem's page and member, and puts the focus on its field.
+    void IrAProblema(const TProblema &problema);
+    // The next (1) or previous (-1) problem, from the one whose field the user
+    // is in, else from the one last chosen.
+    void IrAlVecino(int paso);
+    TPaginaCuestionario *PaginaDe(TCuestionario cuestionario) const;
+    QAction *BotonDe(TCuestionario cuestionario) const;
+    void mnuProblemasClick();
+    void mnuProblemaSiguienteClick() { IrAlVecino(1); }
+    void mnuProblemaAnteriorClick() { IrAlVecino(-1); }
     // The save command; false when nothing was saved (no name, or the user
     // would not replace another application's file).
     bool GuardarCambios();
@@ -241,4 +272,8 @@ private:
     QLabel *_mensaje = nullptr;
     QTimer *tmMsg = nullptr;
     QElapsedTimer _repintado;
+    TPanelProblemas *_panelProblemas = nullptr;
+    std::unique_ptr<TMarcasProblemas> _marcas;
+    // Where the keyboard was before it went to the problem list.
+    QPointer<QWidget> _antesDeLaLista;
 };

@@ -61,6 +61,12 @@ const TFPrincipal::TComando TFPrincipal::kComandos[] = {
      &TFPrincipal::tbCleanClick, true, true, false},
     {"tbCheck", "list-checks", "Comprueba el correcto cumplimentado de los cuestionarios de datos.",
      "&Comprobar cuestionarios", Cuestionarios, nullptr, &TFPrincipal::tbCheckClick, false, false, false},
+    {"mnuProblemas", nullptr, "Muestra la lista de todos los problemas de la solicitud.", "&Lista de problemas",
+     Cuestionarios, "Ctrl+F8", &TFPrincipal::mnuProblemasClick, false, true, false},
+    {"mnuProblemaSiguiente", nullptr, "Lleva al campo del problema siguiente.", "Problema s&iguiente", Cuestionarios,
+     "F8", &TFPrincipal::mnuProblemaSiguienteClick, false, false, false},
+    {"mnuProblemaAnterior", nullptr, "Lleva al campo del problema anterior.", "Problema &anterior", Cuestionarios,
+     "Shift+F8", &TFPrincipal::mnuProblemaAnteriorClick, false, false, false},
     {"tbPreview", "eye", "Previsualización de los impresos de solicitud.", "&Previsualizar impresos", Archivo, "Ctrl+P",
      &TFPrincipal::tbPreviewClick, false, true, false},
     {"tbImport", "file-input", "Importar datos de una solictud.", "&Importar datos de una solicitud...", Herramientas,
@@ -161,9 +167,21 @@ bool TFPrincipal::AtajoDePagina(QObject *watched, QEvent *event)
 
 void TFPrincipal::UpdateViewControls()
 {
-    static const char *const kConSolicitud[] = {"tbSolicitud",   "tbSolicitante", "tbMiembros", "tbSave",
-                                                "tbSend",        "tbClean",       "tbPreview",  "tbExport",
-                                                "tbExportToXML", "tbImportXML",   "tbCheck",    "tbMemberImport"};
+    static const char *const kConSolicitud[] = {"tbSolicitud",
+                                                "tbSolicitante",
+                                                "tbMiembros",
+                                                "tbSave",
+                                                "tbSend",
+                                                "tbClean",
+                                                "tbPreview",
+                                                "tbExport",
+                                                "tbExportToXML",
+                                                "tbImportXML",
+                                                "tbCheck",
+                                                "tbMemberImport",
+                                                "mnuProblemas",
+                                                "mnuProblemaSiguiente",
+                                                "mnuProblemaAnterior"};
     const bool abierta = !CurrentZOV().ZOV.Solicitud.Entidad.RazonSocial.isEmpty();
     for (const char *nombre : kConSolicitud)
         Accion(nombre)->setEnabled(abierta);

@@ -178,19 +178,16 @@ bool TFPrincipal::ValidarPagina(TPaginaCuestionario *pagina, QAction *boton, con
 bool TFPrincipal::ValidarDatos()
 {
     ApplyChanges();
-    if (!ValidarPagina(_ventanas.FSolicitud, tbSolicitud,
-                       QStringLiteral("Hay un error en el cuestionario de Solicitud.")))
+    if (!ValidarPagina(_ventanas.FSolicitud, tbSolicitud, ErrorGenerico(TCuestionario::Solicitud)))
         return false;
-    if (!ValidarPagina(_ventanas.FSolicitante, tbSolicitante,
-                       QStringLiteral("Hay un error en el cuestionario de Datos del Solicitante.")))
+    if (!ValidarPagina(_ventanas.FSolicitante, tbSolicitante, ErrorGenerico(TCuestionario::Solicitante)))
         return false;
     if (currentZOV->ZOV.Miembros.isEmpty()) {
-        MsgWarning(_prompts, QStringLiteral("Debe rellenar los cuestionarios de datos de los miembros de la ZOV"));
+        MsgWarning(_prompts, SinMiembros());
         MostrarPagina(tbMiembros);
         return false;
     }
-    if (!ValidarPagina(_ventanas.FMiembros, tbMiembros,
-                       QStringLiteral("Hay un error en uno de los cuestionarios de Datos de los Miembros.")))
+    if (!ValidarPagina(_ventanas.FMiembros, tbMiembros, ErrorGenerico(TCuestionario::Miembros)))
         return false;
     if (currentZOV->ZOV.Solicitud.Entidad.CIF.isEmpty()) {
         MsgInformation(_prompts,

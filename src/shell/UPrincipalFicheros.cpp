@@ -149,6 +149,7 @@ void TFPrincipal::tbMemberImportClick()
     miembros->UpdateViewControls();
     miembros->RefreshView();
     UpdateViewControls();
+    ActualizarProblemas();
     MsgBar(kImportados);
     AvisarSustituidos();
 }

@@ -350,3 +350,73 @@ TEST_F(Cli, CharactersThatBecameQuestionMarksAreToldOnStandardError)
     EXPECT_EQ(again.exitCode, 0);
     EXPECT_EQ(again.err, QString());
 }
+
+// `comprobar` lists the problems of each application as the program's problem
+// list does, then their count; its exit status says whether every file was
+// correct (0), some had problems (1) or some could not be read (2, its message
+// on standard error, the others still checked). It writes nothing: not even
+// the diagnostic copy of a data file whose document does not read.
+TEST_F(Cli, ComprobarListsEveryProblemOfEachFileAndExitsWithWhatItFound)
+{
+    const QString correcta = DataFile(QStringLiteral("correcta.ZOV"), ExampleApplication());
+    TDatosZOV zov = ExampleWithMembers(2);
+    zov.Solicitud.Representantes[1].Persona.NIF = QStringLiteral("123");
+    zov.Solicitante.PersonaContacto.Telefono = QStringLiteral("1234");
+    zov.Miembros[1].Direccion.Telefono.clear();
+    const QString conFallos = Path(QStringLiteral("con-fallos.xml"));
+    ASSERT_TRUE(WriteFileBytes(conFallos, ExportOf(zov)));
+    const QString danada = Path(QStringLiteral("dañada.ZOV"));
+    ASSERT_TRUE(WriteFileBytes(danada, DataCipher("echo otro", kDataFilePassPhrase, true)));
+    const QString falta = Path(QStringLiteral("no-existe.ZOV"));
+
+    const QString lineasConFallos =
+        QStringLiteral("%1: Solicitud · Representante 2 · NIF: Debe introducir un NIF válido.\n"
+                       "%1: Datos del Solicitante · Persona de contacto · TELÉFONO: Introduzca el teléfono de la "
+                       "persona de contacto.\n"
+                       "%1: Datos de los Miembros · Miembro 2 (SOCIO 2) · TELÉFONO: El teléfono de contacto es "
+                       "obligatorio.\n"
+                       "%1: 3 problemas\n")
+            .arg(conFallos);
+    const QString noExiste =
+        QStringLiteral("No se puede leer la solicitud de «%1».\nError: 5001. No es un fichero de datos válido.\nError "
+                       "interno(EFileError): No se puede leer el fichero «%1»: no existe el fichero o la carpeta.\n")
+            .arg(falta);
+    struct Case
+    {
+        const char *label;
+        QStringList ficheros;
+        QString out;
+        QString err; // its start
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"correcta", {correcta}, QStringLiteral("%1: correcta\n").arg(correcta), {}, 0},
+        {"con problemas", {conFallos}, lineasConFallos, {}, 1},
+        {"ilegible",
+         {danada},
+         {},
+         QStringLiteral("No se puede leer la solicitud de «%1».\nError: 5001. No es un fichero de datos válido.\nError "
+                        "interno(EXMLDocError): Línea 1: ")
+             .arg(danada),
+         2},
+        {"varias",
+         {correcta, conFallos, falta},
+         QStringLiteral("%1: correcta\n").arg(correcta) + lineasConFallos,
+         noExiste,
+         2},
+        {"sin ficheros",
+         {},
+         {},
+         QStringLiteral("Uso: telvo-cli comprobar FICHERO...\nEscriba «telvo-cli --help» para ver la ayuda.\n"),
+         2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QStringList entries = FolderEntries(_dir.path());
+        const CliRun run = RunCli(QStringList{QStringLiteral("comprobar")} + c.ficheros, Home());
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_TRUE(c.err.isEmpty() ? run.err.isEmpty() : run.err.startsWith(c.err)) << run.err.toStdString();
+        EXPECT_EQ(FolderEntries(_dir.path()), entries) << "no file written";
+    }
+}

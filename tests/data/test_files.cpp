@@ -383,6 +383,20 @@ TEST(DataFiles, WrongPassPhraseLeavesTheDeciphermentForDiagnosis)
     }
 }
 
+TEST(DataFiles, AReadThatAsksForNoDiagnosticCopyLeavesNone)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("solicitud.ZOV"));
+    TDatosRegistroZOV writer;
+    writer.ZOV = FullApplication();
+    writer.SaveToFile(file, kDataFilePassPhrase);
+    TDatosRegistroZOV datos;
+    datos.ClearZOV();
+    EXPECT_EQ(FirstLine(ErrorOf([&] { datos.ReadFromFile(file, QStringLiteral("otra"), TCopiaDiagnostico::Ninguna); })),
+              kNotADataFile);
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList{QStringLiteral("solicitud.ZOV")});
+}
+
 TEST(DataFiles, TheDiagnosticCopyNeverWritesThroughALink)
 {
     struct Case

@@ -53,6 +53,7 @@ public:
     }
     void RefreshView() override { _seccion.Mostrar(registro, repeticiones); }
     QWidget *ValidateView() override { return nullptr; }
+    QList<TProblema> Problemas() const override { return {}; }
 
     void NombreExit(QWidget *campo)
     {
@@ -345,6 +346,7 @@ public:
     TDatosRegistroZOV *GetZOV() override { return Datos(); }
     void RefreshView() override {}
     QWidget *ValidateView() override { return nullptr; }
+    QList<TProblema> Problemas() const override { return {}; }
 
     TSeccion<TPaginaFilas, TFilas> filas;
 };
@@ -401,6 +403,7 @@ public:
     TDatosRegistroZOV *GetZOV() override { return Datos(); }
     void RefreshView() override {}
     QWidget *ValidateView() override { return nullptr; }
+    QList<TProblema> Problemas() const override { return {}; }
 
     void UnoExit(QWidget *) { PonerTexto(Registro().Campo(QStringLiteral("txtDos")), reescrito); }
     void DosExit(QWidget *) { PonerTexto(Registro().Campo(QStringLiteral("txtUno")), reescrito); }
@@ -510,9 +513,9 @@ TEST(ReglasTest, TheFirstFailureStopsTheCheckAndTheFullRunCollectsEveryFailure)
 
     TVistas todas;
     QStringList campos;
-    for (const TFallo &f : Fallidas<TVistas>(reglas, todas))
-        campos.append(f.campo.Nombre());
-    EXPECT_EQ(campos, QStringList({"b", "d"}));
+    for (const TFalloEnOrden &f : Fallidas<TVistas>(reglas, todas))
+        campos.append(QStringLiteral("%1 %2").arg(f.regla).arg(f.fallo.campo.Nombre()));
+    EXPECT_EQ(campos, QStringList({"1 b", "3 d"})) << "each with its rule's place in the table";
     EXPECT_EQ(todas.vistas, QStringList({"a", "b", "c", "d"}));
 }
 
@@ -612,6 +615,7 @@ public:
         setEnabled(Datos() != nullptr);
     }
     QWidget *ValidateView() override { return nullptr; }
+    QList<TProblema> Problemas() const override { return {}; }
 
 private:
     TSeccion<TPaginaCuadro, TDatosSolicitante> _cuadro;

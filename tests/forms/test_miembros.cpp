@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: EUPL-1.2
 // The members page's working list: the navigator, adding and removing
 // members, the index box, and the check of every member.
+#include "ComprobacionFixture.h"
 #include "MiembrosFixture.h"
 #include "ZovError.h"
 
@@ -322,7 +323,8 @@ protected:
     void Comprobar(const TCasoRegla &c, const TDatosZOV &zov)
     {
         Cargar(zov);
-        QWidget *campo = Pag().ValidateView();
+        // The problem list's first entry is where the check stops.
+        QWidget *campo = ComprobarComoLaLista(Pag(), _datos);
         if (!c.campo) {
             EXPECT_EQ(campo, nullptr) << Pag().MsgError().toStdString();
             return;
@@ -412,13 +414,65 @@ INSTANTIATE_TEST_SUITE_P(
                                  "txtTelefono", 1, "El teléfono de contacto es obligatorio."}),
     NombreDelCaso);
 
+// "member k · field: message", for comparing lists of problems.
+QStringList Descritos(const QList<TProblema> &problemas)
+{
+    QStringList descritos;
+    for (const TProblema &p : problemas)
+        descritos.append(DescribirProblema(p));
+    return descritos;
+}
+
+// Every member's every failure, in order: the member shown as its boxes have
+// it (an edit not written back yet counts), a tax number repeated from an
+// earlier member that fails rules of its own, and nothing written anywhere.
+TEST_F(MiembrosTest, TheProblemsAreEveryFailureOfEveryMemberTheShownOneFromItsBoxes)
+{
+    TDatosZOV zov = ExampleWithMembers(5);
+    zov.Miembros[0].Direccion.Telefono.clear();
+    zov.Miembros[1].Direccion.CPOSTAL = QStringLiteral("470");
+    zov.Miembros[1].Direccion.Localidad = QStringLiteral(" ");
+    zov.Miembros[3].Miembro.CIF = zov.Miembros[0].Miembro.CIF;
+    Cargar(zov);
+    Pag().SetIndex(5);
+    Escribir(QStringLiteral("txtRazonSocial"), QString());
+    Escribir(QStringLiteral("txtCIF"), QStringLiteral("X"));
+
+    EXPECT_EQ(Descritos(Pag().Problemas()),
+              QStringList({"Datos de los Miembros · Miembro 1 (SOCIO 1) · TELÉFONO: El teléfono de contacto es "
+                           "obligatorio.",
+                           "Datos de los Miembros · Miembro 2 (SOCIO 2) · C. POSTAL: El código postal debe tener 5 "
+                           "dígitos",
+                           "Datos de los Miembros · Miembro 2 (SOCIO 2) · LOCALIDAD: La localidad es obligatoria",
+                           "Datos de los Miembros · Miembro 4 (SOCIO 4) · NIF: Ya existe un miembro con el mismo NIF "
+                           "(miembro #1)",
+                           "Datos de los Miembros · Miembro 5 · RAZÓN SOCIAL: La razón social es obligatoria",
+                           "Datos de los Miembros · Miembro 5 · NIF: El NIF no tiene un formato correcto"}));
+    EXPECT_EQ(Pag().Miembro(5).Miembro().Miembro.RazonSocial, QStringLiteral("SOCIO 5")) << "not written back";
+    // The check, leaving the tax number first (its warning), stops at the first.
+    ComprobarComoLaLista(Pag(), _datos);
+    EXPECT_EQ(_prompts.TakeMessages(),
+              QList{Warning(QStringLiteral("El dato introducido no es un NIF o CIF válido."))});
+}
+
+TEST_F(MiembrosTest, WithoutMembersTheOneProblemIsThatThereIsNone)
+{
+    Cargar(TDatosZOV());
+    const QList<TProblema> problemas = Pag().Problemas();
+    ASSERT_EQ(problemas.size(), 1);
+    EXPECT_EQ(DescribirProblema(problemas[0]),
+              QStringLiteral("Datos de los Miembros: Debe rellenar los cuestionarios de datos de los miembros de la "
+                             "ZOV"));
+    EXPECT_FALSE(problemas[0].campo) << "no field to go to";
+}
+
 TEST_F(MiembrosTest, TheCheckTakesTheShownMembersEditsFirst)
 {
     TDatosZOV zov = ExampleWithMembers(2);
     zov.Miembros[0].FormaJuridica.Naturaleza = QStringLiteral("Multinacional");
     Cargar(zov);
     EXPECT_TRUE(Texto("cmbTipoEmpresa").isEmpty()) << "no item matches";
-    QWidget *campo = Pag().ValidateView();
+    QWidget *campo = ComprobarComoLaLista(Pag(), _datos);
     ASSERT_NE(campo, nullptr);
     EXPECT_EQ(campo->objectName(), "cmbTipoEmpresa");
     EXPECT_EQ(Pag().MsgError(), "Debe indicar el tipo de entidad");

@@ -2,6 +2,7 @@
 // The applicant page: identification and addresses, scope, contacts, nature
 // and activity — their lists, filters, exit handlers, the copy from the
 // application, copying to and from the model, and the check.
+#include "ComprobacionFixture.h"
 #include "PaginaFixture.h"
 #include "Regional.h"
 #include "USolicitante.h"
@@ -477,7 +478,8 @@ TEST_P(ReglasSolicitanteTest, StopsAtItsFieldWithItsMessage)
         despues->romper(zov.Solicitante);
     caso->romper(zov.Solicitante);
     Cargar(zov);
-    QWidget *campo = Pag().ValidateView();
+    // The problem list's first entry is where the check stops.
+    QWidget *campo = ComprobarComoLaLista(Pag(), _datos);
     ASSERT_NE(campo, nullptr);
     EXPECT_EQ(campo->objectName(), QString::fromLatin1(GetParam().campo));
     EXPECT_EQ(Mensaje(campo), QString::fromUtf8(GetParam().mensaje));
@@ -492,7 +494,7 @@ TEST_F(SolicitanteTest, TheCheckTrimsWhatItTrimsAndTheModelTakesIt)
     zov.Solicitante.PersonaContacto.Telefono = QStringLiteral(" 983123457 ");
     zov.Solicitante.DireccionSocial.Telefono = QStringLiteral(" 983123456 ");
     Cargar(zov);
-    EXPECT_EQ(Pag().ValidateView(), nullptr) << Pag().MsgError().toStdString();
+    EXPECT_EQ(ComprobarComoLaLista(Pag(), _datos), nullptr) << Pag().MsgError().toStdString();
     EXPECT_EQ(Texto("txtRazonSocial"), QStringLiteral("ACME"));
     EXPECT_EQ(Texto("txtCTelefono"), QStringLiteral("983123457"));
     EXPECT_EQ(Texto("txtTelefono"), QStringLiteral(" 983123456 ")) << "measured trimmed, left as it is";

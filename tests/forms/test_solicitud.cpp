@@ -2,6 +2,7 @@
 // The application page: its key filters, exit handlers, position lists and
 // signature rules, copying to and from the model, the modified flag, the tab
 // order and its check.
+#include "ComprobacionFixture.h"
 #include "PaginaFixture.h"
 #include "USolicitud.h"
 
@@ -549,7 +550,8 @@ TEST_F(SolicitudTest, EveryRuleFailsAtItsFieldWithItsMessageInOrder)
                     Marcar(campo, std::get<bool>(cambio.valor));
             }
         }
-        QWidget *campo = Pag().ValidateView();
+        // The problem list's first entry is where the check stops.
+        QWidget *campo = ComprobarComoLaLista(Pag(), _datos);
         ASSERT_NE(campo, nullptr);
         EXPECT_EQ(campo->objectName(), QString::fromLatin1(kReglas[i].campo));
         EXPECT_EQ(Mensaje(campo), kReglas[i].mensaje);
@@ -565,7 +567,7 @@ TEST_F(SolicitudTest, ACompletePageFromTheEdgeValuesPasses)
     Poner(QStringLiteral("txtR2NIF"), QStringLiteral("X"));
     Marcar(QStringLiteral("chkNIFs"), false);
     Marcar(QStringLiteral("chkAutorizacion"), true);
-    EXPECT_EQ(Pag().ValidateView(), nullptr) << Pag().MsgError().toStdString();
+    EXPECT_EQ(ComprobarComoLaLista(Pag(), _datos), nullptr) << Pag().MsgError().toStdString();
     EXPECT_EQ(Texto(QStringLiteral("txtR2NIF")), QString());
     EXPECT_EQ(Texto(QStringLiteral("txtR2Protocolo")), QString());
     EXPECT_EQ(Modelo().Representantes[1].Persona.NIF, QString());
@@ -578,13 +580,51 @@ TEST_F(SolicitudTest, TheCheckTrimsTheBoxesAndTheModelTakesTheTrimmedTexts)
     Poner(QStringLiteral("txtCIF"), QStringLiteral(" G87654323 "));
     Poner(QStringLiteral("txtP1Nombre"), QStringLiteral("  "));
     Poner(QStringLiteral("txtP1NIF"), QStringLiteral(" X "));
-    EXPECT_EQ(Pag().ValidateView(), nullptr) << Pag().MsgError().toStdString();
+    EXPECT_EQ(ComprobarComoLaLista(Pag(), _datos), nullptr) << Pag().MsgError().toStdString();
     EXPECT_EQ(Texto(QStringLiteral("txtRazonSocial")), QStringLiteral("ACME"));
     EXPECT_EQ(Modelo().Entidad.RazonSocial, QStringLiteral("ACME"));
     EXPECT_EQ(Modelo().Entidad.CIF, QStringLiteral("G87654323"));
     // An authorised person without a name keeps the row's other boxes.
     EXPECT_EQ(Modelo().PersonasApoderadas[0].Persona.NIF, QStringLiteral(" X "));
     EXPECT_FALSE(Pag().Modified());
+}
+
+// The problems read what the check tidies without tidying it: a name whose
+// blanks the check trims away, a number with blanks around it, a row without a
+// name whose number the check empties before the next row is compared with
+// it. Each application is complete, for the problems and for the check.
+TEST_F(SolicitudTest, TheProblemsReadWhatTheCheckWouldTidyWithoutWritingIt)
+{
+    const struct
+    {
+        const char *caso;
+        QList<std::pair<const char *, QString>> cambios;
+        const char *tidied;
+        QString trasComprobar;
+    } casos[] = {
+        {"razonSocialDe200TrasRecortar",
+         {{"txtRazonSocial", QStringLiteral("  ") + QString(200, u'A') + QStringLiteral(" ")}},
+         "txtRazonSocial",
+         QString(200, u'A')},
+        {"cifEntreBlancos", {{"txtCIF", QStringLiteral(" G87654323 ")}}, "txtCIF", QStringLiteral("G87654323")},
+        {"filaSinNombreConElNifDeLaSiguiente",
+         {{"txtR2Nombre", QStringLiteral(" ")},
+          {"txtR2NIF", kNIF1},
+          {"txtR3Nombre", QStringLiteral("ANA")},
+          {"txtR3NIF", kNIF1},
+          {"txtR3Protocolo", QStringLiteral("7")}},
+         "txtR2NIF",
+         QString()},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Cargar(ExampleApplication());
+        for (const auto &[campo, texto] : c.cambios)
+            Poner(QString::fromLatin1(campo), texto);
+        EXPECT_EQ(Pag().Problemas(), QList<TProblema>());
+        EXPECT_EQ(ComprobarComoLaLista(Pag(), _datos), nullptr) << Pag().MsgError().toStdString();
+        EXPECT_EQ(Texto(QString::fromLatin1(c.tidied)), c.trasComprobar) << "the check itself tidies";
+    }
 }
 
 } // namespace

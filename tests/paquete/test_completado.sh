@@ -45,9 +45,9 @@ while IFS='|' read -r linea esperado; do
     fallos=$((fallos + 1))
   fi
 done <<'CASOS'
-telvo-cli |--detalle --help ayuda convertir lista paquete pdf
+telvo-cli |--detalle --help ayuda comprobar convertir lista paquete pdf
 telvo-cli p|paquete pdf
-telvo-cli --detalle c|convertir
+telvo-cli --detalle c|comprobar convertir
 telvo-cli convertir |ACME.ZOV acme.xml carpeta otra.zov
 telvo-cli convertir ACME.ZOV |ACME.ZOV acme.xml carpeta otra.zov
 telvo-cli convertir ACME.ZOV acme.xml |
@@ -55,6 +55,7 @@ telvo-cli pdf |ACME.ZOV acme.xml carpeta otra.zov
 telvo-cli pdf ACME.ZOV |carpeta impresos.pdf
 telvo-cli -v paquete acme.xml |carpeta paquete.zip
 telvo-cli lista |
+telvo-cli comprobar ACME.ZOV |ACME.ZOV acme.xml carpeta otra.zov
 CASOS
 
 if ((fallos)); then

@@ -27,7 +27,9 @@ const struct
     QStringList comandos;
 } kMenus[] = {
     {"&Archivo", {"tbLoad", "tbSave", "tbPreview", "tbSend", "mnuSalir"}},
-    {"&Cuestionarios", {"tbSolicitud", "tbSolicitante", "tbMiembros", "tbClean", "tbCheck"}},
+    {"&Cuestionarios",
+     {"tbSolicitud", "tbSolicitante", "tbMiembros", "tbClean", "tbCheck", "mnuProblemas", "mnuProblemaSiguiente",
+      "mnuProblemaAnterior"}},
     {"&Herramientas", {"tbImport", "tbImportXML", "tbMemberImport", "tbExportToXML", "tbExport", "tbBrowser"}},
     {"A&yuda", {"tbAbout"}},
 };
@@ -104,6 +106,9 @@ TEST_F(TecladoTest, StandardShortcutsRunTheirCommands)
         {"tbMiembros", QKeySequence(QStringLiteral("Ctrl+3"))},
         {"tbAbout", QKeySequence(QStringLiteral("F1"))},
         {"mnuSalir", QKeySequence(QStringLiteral("Ctrl+Q"))},
+        {"mnuProblemas", QKeySequence(QStringLiteral("Ctrl+F8"))},
+        {"mnuProblemaSiguiente", QKeySequence(QStringLiteral("F8"))},
+        {"mnuProblemaAnterior", QKeySequence(QStringLiteral("Shift+F8"))},
     };
     for (const auto &a : atajos)
         EXPECT_EQ(Accion(a.comando)->shortcut(), a.atajo) << a.comando;
