@@ -22,6 +22,9 @@ inline const QString kDataFilePassPhrase = QStringLiteral("QKW:Carpetado-Formula
 inline constexpr qint64 kMaxDataFileSize = qint64(64) * 1024 * 1024;
 // The extension of the data files.
 inline const QString kDataFileExtension = QStringLiteral(".ZOV");
+// The extensions of the package's two entries.
+inline const QString kPackageXmlExtension = QStringLiteral(".xml");
+inline const QString kPackagePdfExtension = QStringLiteral(".pdf");
 
 class TDatosRegistroZOV
 {
@@ -112,6 +115,9 @@ public:
     void SaveToZip(const QString &argFile, const QByteArray *tsPDFMem);
     // The name with "Á", "É", "Í", "Ó", "Ú" replaced by "A", "E", "I", "O", "U".
     static QString EncodingFileName(const QString &filename);
+    // The name of the package's entry with that extension (kPackageXmlExtension,
+    // kPackagePdfExtension) for an applicant of that legal name.
+    static QString PackageEntryName(const QString &razonSocial, const QString &extension);
 
     // The document serialised as a file holds it (declaration included).
     QByteArray SerializedXml() const;
