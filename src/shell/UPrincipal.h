@@ -84,6 +84,10 @@ public:
     void AbrirFichero(const QString &fichero);
     void HideWorkForms();
 
+    // A step between writing the package and its check, given the package's
+    // name: where the tests damage a package as a faulty disk would.
+    void SetTrasEscribirPaquete(std::function<void(const QString &)> paso);
+
     TDatosRegistroZOV &CurrentZOV() const { return *currentZOV; }
     // The central panel, where the pages are hosted.
     QWidget *PanelPaginas() const { return pnlMain; }
@@ -181,6 +185,8 @@ private:
     void tbMemberImportClick();
     void tbSendClick();
     void tbExportToXMLClick();
+    // The package: written, read back from the disk and checked (removed when
+    // the check fails), summed up, then the web form offered.
     void tbExportClick();
     void tbBrowserClick();
     void tbAboutClick();
@@ -241,4 +247,5 @@ private:
     QLabel *_mensaje = nullptr;
     QTimer *tmMsg = nullptr;
     QElapsedTimer _repintado;
+    std::function<void(const QString &)> _trasEscribirPaquete;
 };
