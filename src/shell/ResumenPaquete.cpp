@@ -2,6 +2,7 @@
 #include "ResumenPaquete.h"
 
 #include "ComprobacionPaquete.h"
+#include "PromptsQt.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -31,6 +32,8 @@ QLabel *Primera(const TResumenPaquete &resumen, qreal escala, QWidget *parent)
 QLabel *Valor(const QString &etiqueta, const QString &texto, QFormLayout *form, QWidget *parent)
 {
     auto *valor = new QLabel(texto, parent);
+    // A long legal name wraps; the SHA-256, one word, stays whole to be copied.
+    valor->setWordWrap(true);
     valor->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     valor->setAccessibleName(etiqueta);
     auto *nombre = new QLabel(etiqueta + u':', parent);
@@ -49,7 +52,7 @@ TFResumenPaquete::TFResumenPaquete(const TResumenPaquete &resumen, qreal escala,
     auto *cabecera = new QLabel(QStringLiteral("El paquete «%1» se ha guardado y ha superado su comprobación: se "
                                                "descomprime entero, su documento XML devuelve los datos de la "
                                                "solicitud y su PDF se abre con todas sus páginas.")
-                                    .arg(QDir::toNativeSeparators(resumen.fichero)),
+                                    .arg(TQtPrompts::TextoPartible(QDir::toNativeSeparators(resumen.fichero))),
                                 this);
     cabecera->setObjectName(QStringLiteral("lblCabecera"));
     cabecera->setWordWrap(true);

@@ -97,7 +97,8 @@ protected:
     {
         _prompts.AnswerDialog([&visto](QDialog &d) {
             visto.titulo = d.windowTitle();
-            visto.cabecera = d.findChild<QLabel *>(QStringLiteral("lblCabecera"))->text();
+            // Without the places where a long path may break.
+            visto.cabecera = d.findChild<QLabel *>(QStringLiteral("lblCabecera"))->text().remove(QChar(0x200B));
             const auto *form = d.findChild<QFormLayout *>();
             for (int fila = 0; fila < form->rowCount(); ++fila) {
                 const auto *etiqueta = qobject_cast<QLabel *>(form->itemAt(fila, QFormLayout::LabelRole)->widget());
