@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: EUPL-1.2
 #include "Comandos.h"
 
+#include "ComprobacionPaquete.h"
 #include "Cp1252.h"
 #include "InformePDF.h"
 #include "Revision.h"
@@ -152,7 +153,11 @@ void Paquete(const QStringList &args)
     pdf.open(QIODevice::WriteOnly);
     InformePDFToStream(impresos.Lista(), pdf);
     SobreFichero(u"No se puede guardar el paquete en «%1».", args[1], [&] { datos.SaveToZip(args[1], &pdf.data()); });
-    Out() << QStringLiteral("Paquete guardado en «%1».").arg(QDir::toNativeSeparators(args[1])) << Qt::endl;
+    const TResumenPaquete resumen = ComprobarPaqueteEscrito(args[1], datos.ZOV);
+    Out() << QStringLiteral("Paquete guardado y comprobado en «%1».").arg(QDir::toNativeSeparators(args[1]))
+          << Qt::endl;
+    for (const auto &[etiqueta, valor] : LineasResumen(resumen))
+        Out() << etiqueta << ": " << valor << Qt::endl;
 }
 
 // The exit status of `comprobar` (the others end with 0, or 1 on any failure).
@@ -224,7 +229,8 @@ constexpr TOrden kOrdenes[] = {
     {u"paquete", u"ENTRADA SALIDA.zip", 2, Paquete,
      u"Genera el paquete de presentación (el documento XML y el PDF de los\n"
      u"      cuestionarios) de la solicitud ENTRADA; si no tiene identificador de\n"
-     u"      control, se le asigna uno nuevo."},
+     u"      control, se le asigna uno nuevo. Después lo lee del disco y lo comprueba\n"
+     u"      (si no supera la comprobación, lo borra) y muestra su resumen."},
     {u"comprobar", u"FICHERO...", kVarios, nullptr,
      u"Comprueba las solicitudes como lo hace el programa y muestra todos sus\n"
      u"      problemas, uno por línea, y su número. No escribe ningún fichero. Estado\n"

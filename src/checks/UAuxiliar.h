@@ -53,3 +53,16 @@ using MsgBarSink = std::function<void(const QString &)>;
 void SetMsgBarSink(MsgBarSink sink);
 // Writes one status message; false (and nothing shown) when no sink is set.
 bool MsgBar(const QString &sCadena);
+// While it lives, status messages go nowhere: for a reading the user did not
+// ask for, whose steps would read as if it had (the check of a package).
+class TMsgBarEnSilencio
+{
+public:
+    TMsgBarEnSilencio();
+    ~TMsgBarEnSilencio();
+    TMsgBarEnSilencio(const TMsgBarEnSilencio &) = delete;
+    TMsgBarEnSilencio &operator=(const TMsgBarEnSilencio &) = delete;
+
+private:
+    MsgBarSink _anterior;
+};

@@ -54,6 +54,13 @@ void SetMsgBarSink(MsgBarSink sink)
     Sink() = std::move(sink);
 }
 
+TMsgBarEnSilencio::TMsgBarEnSilencio() : _anterior(std::exchange(Sink(), MsgBarSink())) {}
+
+TMsgBarEnSilencio::~TMsgBarEnSilencio()
+{
+    Sink() = std::move(_anterior);
+}
+
 bool MsgBar(const QString &sCadena)
 {
     try {

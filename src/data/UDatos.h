@@ -30,6 +30,9 @@ enum class TCopiaDiagnostico
     Escribir,
     Ninguna
 };
+// The extensions of the package's two entries.
+inline const QString kPackageXmlExtension = QStringLiteral(".xml");
+inline const QString kPackagePdfExtension = QStringLiteral(".pdf");
 
 class TDatosRegistroZOV
 {
@@ -123,6 +126,9 @@ public:
     void SaveToZip(const QString &argFile, const QByteArray *tsPDFMem);
     // The name with "Á", "É", "Í", "Ó", "Ú" replaced by "A", "E", "I", "O", "U".
     static QString EncodingFileName(const QString &filename);
+    // The name of the package's entry with that extension (kPackageXmlExtension,
+    // kPackagePdfExtension) for an applicant of that legal name.
+    static QString PackageEntryName(const QString &razonSocial, const QString &extension);
 
     // The document serialised as a file holds it (declaration included).
     QByteArray SerializedXml() const;

@@ -27,17 +27,22 @@ QString TDatosRegistroZOV::EncodingFileName(const QString &filename)
     return name;
 }
 
+QString TDatosRegistroZOV::PackageEntryName(const QString &razonSocial, const QString &extension)
+{
+    // The legal name may hold anything an imported document brought: the
+    // entries must be names every system extracts (and never a path).
+    return NombreFicheroPortable(EncodingFileName(razonSocial), extension);
+}
+
 void TDatosRegistroZOV::SaveToZip(const QString &argFile, const QByteArray *tsPDFMem)
 {
     try {
         const QByteArray xml = BuildCheckedXml(kReparseFailed);
-        // The legal name may hold anything an imported document brought: the
-        // entries must be names every system extracts (and never a path).
-        const QString name = EncodingFileName(ZOV.Solicitud.Entidad.RazonSocial);
+        const QString &name = ZOV.Solicitud.Entidad.RazonSocial;
         TZipWriter zip;
-        zip.Add(NombreFicheroPortable(name, QStringLiteral(".xml")), xml);
+        zip.Add(PackageEntryName(name, kPackageXmlExtension), xml);
         if (tsPDFMem)
-            zip.Add(NombreFicheroPortable(name, QStringLiteral(".pdf")), *tsPDFMem);
+            zip.Add(PackageEntryName(name, kPackagePdfExtension), *tsPDFMem);
         SaveBytes(argFile, zip.Finish(), AccessFor(argFile, false));
     } catch (const std::exception &e) {
         throw EZOVError(kZipFailed, e);

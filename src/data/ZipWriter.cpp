@@ -2,13 +2,12 @@
 #include "ZipWriter.h"
 
 #include "Cp1252.h"
+#include "ZipMemory.h"
 #include "ZovError.h"
 
 #include <zip.h>
 #include <zlib.h>
 
-#include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -25,59 +24,10 @@ constexpr uLong kUtf8NameFlag = 0x0800;
 
 } // namespace
 
-// The archive's bytes, written by minizip through the callbacks below. minizip
-// seeks back to fill in each local header, so this is a file in memory, not an
-// append-only buffer.
-struct TZipWriter::TMemory
+QByteArray StoredZipName(const QString &name)
 {
-    QByteArray bytes;
-    qint64 pos = 0;
-
-    static voidpf Open(voidpf opaque, const void *, int) { return opaque; }
-
-    static uLong Write(voidpf, voidpf stream, const void *buf, uLong size)
-    {
-        TMemory &m = *static_cast<TMemory *>(stream);
-        try {
-            const qint64 end = m.pos + qint64(size);
-            if (end > m.bytes.size())
-                m.bytes.resize(end);
-            std::memcpy(m.bytes.data() + m.pos, buf, size);
-            m.pos = end;
-            return size;
-        } catch (...) {
-            return 0; // out of memory: minizip sees a short write and fails
-        }
-    }
-
-    static uLong Read(voidpf, voidpf stream, void *buf, uLong size)
-    {
-        TMemory &m = *static_cast<TMemory *>(stream);
-        const qint64 available = std::max<qint64>(0, m.bytes.size() - m.pos);
-        const qint64 n = std::min<qint64>(available, qint64(size));
-        std::memcpy(buf, m.bytes.constData() + m.pos, size_t(n));
-        m.pos += n;
-        return uLong(n);
-    }
-
-    static ZPOS64_T Tell(voidpf, voidpf stream) { return ZPOS64_T(static_cast<TMemory *>(stream)->pos); }
-
-    static long Seek(voidpf, voidpf stream, ZPOS64_T offset, int origin)
-    {
-        TMemory &m = *static_cast<TMemory *>(stream);
-        const qint64 bases[] = {0, m.pos, m.bytes.size()}; // SEEK_SET, SEEK_CUR, SEEK_END
-        if (origin < 0 || origin > 2 || offset > ZPOS64_T(std::numeric_limits<qint64>::max() / 2))
-            return -1;
-        const qint64 target = bases[origin] + qint64(offset);
-        if (target < 0 || target > m.bytes.size())
-            return -1;
-        m.pos = target;
-        return 0;
-    }
-
-    static int Close(voidpf, voidpf) { return 0; }
-    static int Error(voidpf, voidpf) { return 0; }
-};
+    return Cp1252::IsPlainAscii(name) ? name.toLatin1() : Cp1252::Restrict(name).toUtf8();
+}
 
 QByteArray RawDeflate(const QByteArray &data)
 {
@@ -101,17 +51,9 @@ QByteArray RawDeflate(const QByteArray &data)
     return out;
 }
 
-TZipWriter::TZipWriter() : _memory(std::make_unique<TMemory>())
+TZipWriter::TZipWriter() : _memory(std::make_unique<TZipMemory>())
 {
-    zlib_filefunc64_def io{};
-    io.zopen64_file = &TMemory::Open;
-    io.zread_file = &TMemory::Read;
-    io.zwrite_file = &TMemory::Write;
-    io.ztell64_file = &TMemory::Tell;
-    io.zseek64_file = &TMemory::Seek;
-    io.zclose_file = &TMemory::Close;
-    io.zerror_file = &TMemory::Error;
-    io.opaque = _memory.get();
+    zlib_filefunc64_def io = _memory->Functions();
     _zip = zipOpen2_64("zip", APPEND_STATUS_CREATE, nullptr, &io);
     if (!_zip)
         Fail(QStringLiteral("No se pudo crear el fichero zip"), ZIP_INTERNALERROR);
@@ -126,7 +68,7 @@ TZipWriter::~TZipWriter()
 void TZipWriter::Add(const QString &name, const QByteArray &content)
 {
     const bool ascii = Cp1252::IsPlainAscii(name);
-    const QByteArray stored = ascii ? name.toLatin1() : Cp1252::Restrict(name).toUtf8();
+    const QByteArray stored = StoredZipName(name);
     // minizip takes the name as a C string and stores its length in 16 bits.
     if (stored.isEmpty() || stored.contains('\0') || stored.size() > 0xFFFF)
         throw EZipError(QStringLiteral("El nombre «%1» no es válido en un fichero zip.").arg(name));

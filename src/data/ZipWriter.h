@@ -12,6 +12,8 @@
 
 #include <memory>
 
+struct TZipMemory;
+
 class TZipWriter
 {
 public:
@@ -30,10 +32,13 @@ public:
     QByteArray Finish();
 
 private:
-    struct TMemory;
-    std::unique_ptr<TMemory> _memory;
+    std::unique_ptr<TZipMemory> _memory;
     void *_zip = nullptr;
 };
+
+// The bytes an entry's name is stored as: the name itself when every
+// character is below 127; otherwise UTF-8 (of the name held to Windows-1252).
+QByteArray StoredZipName(const QString &name);
 
 // The raw deflate stream of data (level 6, window bits 15, memory level 8,
 // default strategy); EZipError when zlib fails.

@@ -26,6 +26,8 @@ QString ErrorKind(const std::exception &error)
         return QStringLiteral("EFileError");
     if (dynamic_cast<const EZipError *>(&error))
         return QStringLiteral("EZipError");
+    if (dynamic_cast<const EPaqueteError *>(&error))
+        return QStringLiteral("EPaqueteError");
     if (dynamic_cast<const ECrypterError *>(&error))
         return QStringLiteral("ECrypterError");
     if (dynamic_cast<const std::bad_alloc *>(&error))

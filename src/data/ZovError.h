@@ -52,6 +52,13 @@ public:
     using ETextError::ETextError;
 };
 
+// A package that, read back once written, does not hold what was written.
+class EPaqueteError : public ETextError
+{
+public:
+    using ETextError::ETextError;
+};
+
 // A stable name for the kind of an error, used inside wrapped messages.
 QString ErrorKind(const std::exception &error);
 // The user-facing text of any error.

@@ -20,9 +20,7 @@ constexpr int kPixelesPorPulgada = 96;
 
 QPageSize TamanoPDF(const QPicture &pagina)
 {
-    const QRect r = pagina.boundingRect();
-    return QPageSize(QSize(MulDiv(r.width(), 72, kPixelesPorPulgada), MulDiv(r.height(), 72, kPixelesPorPulgada)),
-                     QString(), QPageSize::ExactMatch);
+    return QPageSize(PuntosPdf(pagina.boundingRect().size()), QString(), QPageSize::ExactMatch);
 }
 
 // The name of the application printed, for the PDF's title.
@@ -50,6 +48,11 @@ int MulDiv(int x, int y, int z)
     const long long producto = static_cast<long long>(x) * y;
     const long long cociente = (std::llabs(producto) * 2 + std::llabs(z)) / (2 * std::llabs(z));
     return static_cast<int>((producto < 0) != (z < 0) ? -cociente : cociente);
+}
+
+QSize PuntosPdf(const QSize &pixeles)
+{
+    return {MulDiv(pixeles.width(), 72, kPixelesPorPulgada), MulDiv(pixeles.height(), 72, kPixelesPorPulgada)};
 }
 
 TPaginas PrepararInformes(const QList<TInforme *> &aReport)

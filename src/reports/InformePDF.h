@@ -9,6 +9,7 @@
 #include "Informe.h"
 
 #include <QList>
+#include <QSize>
 
 #include <functional>
 
@@ -26,6 +27,9 @@ QList<TInforme *> ListaInformes(TInforme *solicitud, TInforme *solicitante, TInf
 
 // x * y / z rounded to the nearest integer, halves away from zero.
 int MulDiv(int x, int y, int z);
+
+// The size in points of the PDF page of a page image of `pixeles`.
+QSize PuntosPdf(const QSize &pixeles);
 
 // Runs every report of the list in order; all their pages, report after report.
 TPaginas PrepararInformes(const QList<TInforme *> &aReport);

@@ -89,6 +89,10 @@ public:
     void AbrirFichero(const QString &fichero);
     void HideWorkForms();
 
+    // A step between writing the package and its check, given the package's
+    // name: where the tests damage a package as a faulty disk would.
+    void SetTrasEscribirPaquete(std::function<void(const QString &)> paso);
+
     TDatosRegistroZOV &CurrentZOV() const { return *currentZOV; }
     // The problem list (UPrincipalProblemas.cpp), hidden until asked for.
     TPanelProblemas &PanelProblemas() const { return *_panelProblemas; }
@@ -212,6 +216,8 @@ private:
     void tbMemberImportClick();
     void tbSendClick();
     void tbExportToXMLClick();
+    // The package: written, read back from the disk and checked (removed when
+    // the check fails), summed up, then the web form offered.
     void tbExportClick();
     void tbBrowserClick();
     void tbAboutClick();
@@ -276,4 +282,5 @@ private:
     std::unique_ptr<TMarcasProblemas> _marcas;
     // Where the keyboard was before it went to the problem list.
     QPointer<QWidget> _antesDeLaLista;
+    std::function<void(const QString &)> _trasEscribirPaquete;
 };

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: EUPL-1.2
 // The main window's commands on the printed questionnaires: the preview of the
-// page on show, the PDF, and the submission package that holds the PDF.
+// page on show, the PDF, and the submission package that holds the PDF, checked
+// once written and summed up before the web form is offered.
+#include "ComprobacionPaquete.h"
 #include "Informe.h"
 #include "InformePDF.h"
 #include "PaginaCuestionario.h"
 #include "Prompts.h"
+#include "ResumenPaquete.h"
 #include "UAuxiliar.h"
 #include "UDatos.h"
 #include "UPrincipal.h"
@@ -16,6 +19,7 @@
 namespace {
 
 const QString kPaginaDe = QStringLiteral("Página %1 de %2");
+const QString kAbrirFormularioWeb = QStringLiteral("¿Desea abrir ahora el formulario web de presentación?");
 
 } // namespace
 
@@ -77,5 +81,19 @@ void TFPrincipal::tbExportClick()
                                  [&](const TAvance &avance) { return InformePDFToStream(Informes(), pdf, avance); }))
         return;
     currentZOV->SaveToZip(*fichero, &pdf.data());
+    if (_trasEscribirPaquete)
+        _trasEscribirPaquete(*fichero);
+    const qreal escala = devicePixelRatioF();
+    const TResumenPaquete resumen =
+        ComprobarPaqueteEscrito(*fichero, currentZOV->ZOV, TFResumenPaquete::kMiniatura * escala);
     MsgBar(QStringLiteral("Datos exportados correctamente."));
+    TFResumenPaquete dialogo(resumen, escala, this);
+    _prompts.RunModal(dialogo);
+    if (_prompts.Message(TMsgKind::Confirmation, TMsgButtons::YesNo, kAbrirFormularioWeb) == TMsgResult::Yes)
+        tbBrowserClick();
+}
+
+void TFPrincipal::SetTrasEscribirPaquete(std::function<void(const QString &)> paso)
+{
+    _trasEscribirPaquete = std::move(paso);
 }

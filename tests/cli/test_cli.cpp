@@ -173,6 +173,31 @@ TEST_F(Cli, PackageGetsAControlIdentifierOnlyWhenItHasNone)
     }
 }
 
+TEST_F(Cli, PackagePrintsTheSummaryOfItsCheck)
+{
+    TDatosZOV zov = FullApplication();
+    zov.Miembros.append(zov.Miembros[0]);
+    const QString input = DataFile(QStringLiteral("solicitud.ZOV"), zov);
+    const QString package = Path(QStringLiteral("Solicitud_B12345674.zip"));
+    const CliRun run = RunCli({QStringLiteral("paquete"), input, package}, Home());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, QString());
+    const QStringList lines = run.out.split(u'\n');
+    ASSERT_EQ(lines.size(), 8) << run.out.toStdString();
+    EXPECT_EQ(lines.mid(0, 5),
+              (QStringList{QStringLiteral("Paquete guardado y comprobado en «%1».").arg(package),
+                           QStringLiteral("Razón social: COMPAÑÍA ÑANDÚ, S.L."), QStringLiteral("CIF: B12345674"),
+                           QStringLiteral("Miembros: 3"), QStringLiteral("Páginas del PDF: 6")}));
+    const QByteArray bytes = FileBytes(package);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Tamaño: \\d{1,3}(\\.\\d{3})* bytes$")).match(lines[5]).hasMatch())
+        << lines[5].toStdString();
+    EXPECT_EQ(QString(lines[5]).remove(u'.'), QStringLiteral("Tamaño: %1 bytes").arg(bytes.size()));
+    const QString sha256 = PdfTools::Run(QStringLiteral("sha256sum"), {package}).section(u' ', 0, 0);
+    ASSERT_EQ(sha256.size(), 64);
+    EXPECT_EQ(lines[6], QStringLiteral("SHA-256: ") + sha256);
+    EXPECT_EQ(lines[7], QString());
+}
+
 TEST_F(Cli, WritesThePrintedFormsAsPdfWithoutADisplay)
 {
     TDatosZOV zov = FullApplication();

@@ -180,6 +180,23 @@ inline TZipArchive ReadZip(const QByteArray &bytes)
     return zip;
 }
 
+// Where the stored (compressed) bytes of entry i begin in the archive.
+inline qsizetype PayloadOffset(const TZipArchive &zip, qsizetype i)
+{
+    constexpr qsizetype kLocalHeaderSize = 30;
+    return zip.localOffsets[i] + kLocalHeaderSize + zip.locals[i].name.size() + zip.locals[i].extraLength;
+}
+
+// The archive with the middle byte of entry i's stored bytes inverted: an
+// entry damaged on the disk, its headers intact.
+inline QByteArray WithDamagedEntry(QByteArray archive, qsizetype i)
+{
+    const TZipArchive zip = ReadZip(archive);
+    const qsizetype at = PayloadOffset(zip, i) + zip.payloads[i].size() / 2;
+    archive[at] = char(~archive[at]);
+    return archive;
+}
+
 // Inflates a raw deflate stream that must end exactly where the data ends.
 inline QByteArray RawInflate(const QByteArray &deflated)
 {

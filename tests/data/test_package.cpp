@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: EUPL-1.2
 // The submission package, read back field by field by a ZIP reader of its own.
 #include "FileTesting.h"
+#include "PaqueteLeido.h"
 #include "SampleZov.h"
 #include "ZipReader.h"
+#include "ZipWriter.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -70,6 +72,38 @@ QString ZipErrorOf(TDatosRegistroZOV &datos, const QString &file, const QByteArr
 {
     return ErrorOf([&] { datos.SaveToZip(file, pdf); });
 }
+
+// The bytes of the package of zov with that PDF, as SaveToZip writes them.
+QByteArray PackageOf(const TDatosZOV &zov, const QByteArray *pdf)
+{
+    QTemporaryDir dir;
+    TDatosRegistroZOV datos;
+    datos.ZOV = zov;
+    const QString file = dir.filePath(QStringLiteral("paquete.zip"));
+    datos.SaveToZip(file, pdf);
+    return FileBytes(file);
+}
+
+// The document the records are written as.
+QByteArray XmlOf(const TDatosZOV &zov)
+{
+    TDatosRegistroZOV datos;
+    datos.ZOV = zov;
+    datos.ParserZOVToXml();
+    return datos.SerializedXml();
+}
+
+// An archive of these entries, each with its CRC: what a package would be had
+// its content changed and its headers been made to match.
+QByteArray ArchiveOf(const QList<std::pair<QString, QByteArray>> &entries)
+{
+    TZipWriter zip;
+    for (const auto &[name, content] : entries)
+        zip.Add(name, content);
+    return zip.Finish();
+}
+
+const QByteArray kPdf = "%PDF-1.4\n% the data layer does not open it\n%%EOF\n";
 
 } // namespace
 
@@ -200,5 +234,123 @@ TEST(Package, FailuresAreErrorFourThousandNinetySixAndKeepThePreviousFile)
         EXPECT_EQ(FileBytes(previous), QByteArray("paquete anterior"));
         EXPECT_EQ(FileBytes(blocker), QByteArray("no es una carpeta"));
         EXPECT_EQ(FolderEntries(dir.path()), entries);
+    }
+}
+
+// --- The package read back ----------------------------------------------------
+
+TEST(PackageReadBack, AGoodPackageGivesTheRecordsTheDocumentHoldsAndThePdf)
+{
+    TDatosZOV sinMiembros = FullApplication();
+    sinMiembros.Miembros.clear();
+    TDatosZOV ajena = FullApplication();
+    // A character Windows-1252 lacks: written, it reads back as "?".
+    ajena.Miembros[1].Miembro.RazonSocial = QStringLiteral("Ā «€»");
+    TDatosZOV dispositivo = FullApplication();
+    dispositivo.Solicitud.Entidad.RazonSocial = QStringLiteral("CON");
+    const std::pair<const char *, TDatosZOV> cases[] = {
+        // Fields the document does not carry, fields the reader derives, and
+        // entry names stored as UTF-8.
+        {"todos los campos", FullApplication()}, {"sin miembros", sinMiembros},        {"fuera de Windows-1252", ajena},
+        {"nombre de dispositivo", dispositivo},  {"el ejemplo", ExampleApplication()},
+    };
+    for (const auto &[label, zov] : cases) {
+        SCOPED_TRACE(label);
+        const TPaqueteLeido leido = LeerPaquete(PackageOf(zov, &kPdf), zov);
+        TDatosRegistroZOV exportada;
+        ASSERT_EQ(LoadXml(exportada, XmlOf(zov)), QString());
+        EXPECT_EQ(leido.registros, exportada.ZOV);
+        EXPECT_EQ(leido.pdf, kPdf);
+    }
+}
+
+TEST(PackageReadBack, ReadingItWritesNoStatusMessage)
+{
+    QStringList messages;
+    SetMsgBarSink([&messages](const QString &m) { messages << m; });
+    LeerPaquete(PackageOf(FullApplication(), &kPdf), FullApplication());
+    EXPECT_EQ(messages, QStringList());
+    // The sink is back once the reading is over.
+    MsgBar(QStringLiteral("Listo."));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Listo.")});
+    SetMsgBarSink({});
+}
+
+TEST(PackageReadBack, APackageThatDoesNotHoldWhatWasWrittenIsRefusedSayingWhat)
+{
+    const TDatosZOV zov = FullApplication();
+    const QString xml = QStringLiteral("COMPAÑIA ÑANDU, S.L..xml");
+    const QString pdf = QStringLiteral("COMPAÑIA ÑANDU, S.L..pdf");
+    const QByteArray good = PackageOf(zov, &kPdf);
+    auto changed = [&zov](const std::function<void(TDatosZOV &)> &change) {
+        TDatosZOV other = zov;
+        change(other);
+        return XmlOf(other);
+    };
+    const TZipArchive parts = ReadZip(good);
+    // The XML entry's deflate stream opened by a block of the type deflate reserves.
+    QByteArray reservedBlock = good;
+    reservedBlock[PayloadOffset(parts, 0)] = char(0x07);
+    // Both headers claim one byte more than the XML entry holds.
+    QByteArray longer = good;
+    const quint32 claimed = parts.locals[0].size + 1;
+    for (const qsizetype at : {qsizetype(parts.localOffsets[0]) + 22, qsizetype(parts.end.centralOffset) + 24})
+        for (int i = 0; i < 4; ++i)
+            longer[at + i] = char((claimed >> (8 * i)) & 0xFF);
+    const QString wrongEntries =
+        QStringLiteral("El paquete debe tener dos entradas, «%1» y «%2», y tiene: ").arg(xml, pdf);
+    const QString notReturned = QStringLiteral("La entrada «%1» no devuelve la solicitud escrita: ").arg(xml);
+    struct Case
+    {
+        const char *label;
+        QByteArray zip;
+        QString message; // the whole message, or its start when it ends with a colon and a line break
+    };
+    const Case cases[] = {
+        {"el XML dañado en el disco", WithDamagedEntry(good, 0),
+         QStringLiteral("El contenido de la entrada «%1» del fichero zip no coincide con su CRC.").arg(xml)},
+        {"el XML no se descomprime", reservedBlock,
+         QStringLiteral("La entrada «%1» del fichero zip no se puede descomprimir (código -3).").arg(xml)},
+        {"el XML más corto que su cabecera", longer,
+         QStringLiteral("La entrada «%1» del fichero zip tiene %2 bytes y su cabecera dice %3.")
+             .arg(xml)
+             .arg(claimed - 1)
+             .arg(claimed)},
+        {"el PDF dañado en el disco", WithDamagedEntry(good, 1),
+         QStringLiteral("El contenido de la entrada «%1» del fichero zip no coincide con su CRC.").arg(pdf)},
+        {"sin el final del directorio", good.left(good.size() - 10),
+         QStringLiteral("El directorio del fichero zip no se puede leer (código -103).")},
+        {"a medias", good.left(good.size() / 2), QStringLiteral("No es un fichero zip que se pueda leer.")},
+        {"vacío", QByteArray(), QStringLiteral("No es un fichero zip que se pueda leer.")},
+        {"sin el PDF", PackageOf(zov, nullptr), wrongEntries + QStringLiteral("«%1».").arg(xml)},
+        {"en otro orden", ArchiveOf({{pdf, kPdf}, {xml, XmlOf(zov)}}),
+         wrongEntries + QStringLiteral("«%1», «%2».").arg(pdf, xml)},
+        {"con otro nombre", ArchiveOf({{QStringLiteral("ACME.xml"), XmlOf(zov)}, {pdf, kPdf}}),
+         wrongEntries + QStringLiteral("«ACME.xml», «%1».").arg(pdf)},
+        {"otra solicitud",
+         ArchiveOf({{xml, changed([](TDatosZOV &z) { z.Solicitud.Entidad.CIF = QStringLiteral("A58818501"); })},
+                    {pdf, kPdf}}),
+         notReturned + QStringLiteral("difieren los datos de la solicitud.")},
+        {"otro solicitante",
+         ArchiveOf(
+             {{xml, changed([](TDatosZOV &z) { z.Solicitante.MasaCritica.FuenteEmpresas.clear(); })}, {pdf, kPdf}}),
+         notReturned + QStringLiteral("difieren los datos del solicitante.")},
+        {"un miembro menos", ArchiveOf({{xml, changed([](TDatosZOV &z) { z.Miembros.removeLast(); })}, {pdf, kPdf}}),
+         notReturned + QStringLiteral("el número de miembros es 1 y debe ser 2.")},
+        {"otro miembro 2",
+         ArchiveOf({{xml, changed([](TDatosZOV &z) { z.Miembros[1].Personal.Otros = 7; })}, {pdf, kPdf}}),
+         notReturned + QStringLiteral("difieren los datos del miembro 2.")},
+        {"un XML que no es una solicitud", ArchiveOf({{xml, "<ZOV><Solicitud/></ZOV>"}, {pdf, kPdf}}),
+         QStringLiteral("La entrada «%1» no es un documento de solicitud legible:\n").arg(xml)},
+        {"un XML cortado", ArchiveOf({{xml, XmlOf(zov).left(100)}, {pdf, kPdf}}),
+         QStringLiteral("La entrada «%1» no es un documento de solicitud legible:\n").arg(xml)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString error = ErrorOf([&] { LeerPaquete(c.zip, zov); });
+        if (c.message.endsWith(u'\n'))
+            EXPECT_TRUE(error.startsWith(c.message) && error.size() > c.message.size()) << error.toStdString();
+        else
+            EXPECT_EQ(error.toStdString(), c.message.toStdString());
     }
 }

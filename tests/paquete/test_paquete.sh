@@ -101,7 +101,7 @@ grep -m1 -o '<release version="[^"]*"' "$share/metainfo/$app_id.metainfo.xml" | 
 
 # --- What the program needs at run time -------------------------------------------
 depende="$(dpkg-deb -f "$deb" Depends)"
-for paquete in libqt6widgets6 libqt6svg6 libxml2 qt6-translations-l10n fonts-liberation2; do
+for paquete in libqt6widgets6 libqt6svg6 libqt6pdf6 libxml2 qt6-translations-l10n fonts-liberation2; do
   [[ ", $depende," == *", $paquete"[\ ,]* ]] || falla "Depends no incluye $paquete: $depende"
 done
 check "telvo-cli --help del paquete" "$raiz/usr/bin/telvo-cli" --help

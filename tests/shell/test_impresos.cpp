@@ -6,9 +6,11 @@
 
 #include "AlignEdit.h"
 #include "FileTesting.h"
+#include "FormularioWeb.h"
 #include "PdfTools.h"
 #include "RegZOV.h"
 #include "Regional.h"
+#include "Tinta.h"
 #include "UPrincipal.h"
 #include "UQRSolicitud.h"
 #include "VistaPrevia.h"
@@ -16,10 +18,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFormLayout>
+#include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTest>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -30,6 +35,14 @@ const QString kPdfHecho = QStringLiteral("El fichero PDF con los cuestionarios s
 const QString kSobreescribirPdf = QStringLiteral("Ya existe un fichero PDF con ese nombre. ¿Desea sobreescribirlo?");
 const QString kSobreescribirZip = QStringLiteral("Ya existe una solicitud guardada anteriormente. ¿Sobreescribir?");
 const QRegularExpression kIdentificador(QStringLiteral("^[0-9A-F]{32}$"));
+const QString kUrlWeb = QString::fromLatin1(kUrlFormularioWeb);
+
+// The question after the summary of a package that passed its check.
+TScriptedPrompts::TShownMessage PreguntaWeb()
+{
+    return Box(TMsgKind::Confirmation, TMsgButtons::YesNo,
+               QStringLiteral("¿Desea abrir ahora el formulario web de presentación?"));
+}
 
 TFileRequest Guardar(const QString &filter, const QString &propuesto)
 {
@@ -44,6 +57,16 @@ QStringList Pasos(const QString &titulo, int total)
         pasos.append(QStringLiteral("%1|Página %2 de %3").arg(titulo).arg(n).arg(total));
     return pasos;
 }
+
+// What the summary of a package showed.
+struct TResumenVisto
+{
+    QString titulo;
+    QString cabecera;
+    QList<std::pair<QString, QString>> filas; // label and value of each row
+    QSize pagina;                             // the first page's picture, in screen pixels
+    bool pintada = false;                     // the picture holds a printed form, not a blank
+};
 
 // What the preview window showed.
 struct TVista
@@ -66,6 +89,41 @@ protected:
                      previa->printer()->copyCount()};
             d.reject();
         });
+    }
+
+    // Answers the next summary of a package by noting what it shows, then
+    // closing it with Enter.
+    void VerResumen(TResumenVisto &visto)
+    {
+        _prompts.AnswerDialog([&visto](QDialog &d) {
+            visto.titulo = d.windowTitle();
+            // Without the places where a long path may break.
+            visto.cabecera = d.findChild<QLabel *>(QStringLiteral("lblCabecera"))->text().remove(QChar(0x200B));
+            const auto *form = d.findChild<QFormLayout *>();
+            for (int fila = 0; fila < form->rowCount(); ++fila) {
+                const auto *etiqueta = qobject_cast<QLabel *>(form->itemAt(fila, QFormLayout::LabelRole)->widget());
+                auto *valor = qobject_cast<QLabel *>(form->itemAt(fila, QFormLayout::FieldRole)->widget());
+                EXPECT_EQ(etiqueta->buddy(), valor) << etiqueta->text().toStdString();
+                visto.filas.append({etiqueta->text(), valor->text()});
+            }
+            const QImage pagina = d.findChild<QLabel *>(QStringLiteral("imgPrimeraPagina"))->pixmap().toImage();
+            visto.pagina = pagina.deviceIndependentSize().toSize();
+            visto.pintada = pagina.pixelColor(0, 0) == Qt::white && Tinta(pagina) > 0.02 && Tinta(pagina) < 0.5;
+            QTest::keyClick(&d, Qt::Key_Return);
+            EXPECT_EQ(d.result(), QDialog::Accepted);
+        });
+    }
+
+    // The package command writing `fichero`: its save dialog, the summary
+    // (noted in visto) and the answer to the question about the web form.
+    void ExportarPaquete(const QString &fichero, TResumenVisto &visto, TMsgResult web)
+    {
+        _prompts.AnswerFile(fichero);
+        VerResumen(visto);
+        _prompts.AnswerMessage(web);
+        Click("tbExport");
+        _prompts.TakeFileRequests();
+        _prompts.TakeProgress();
     }
 
     // The PDF command writing `fichero`, whose dialog gets that name; the
@@ -281,12 +339,18 @@ TEST_F(Impresos, ThePackageHoldsTheXmlAndThePdf)
 
     _prompts.AnswerFile(paquete);
     _prompts.AnswerMessage(TMsgResult::Ok);
+    TResumenVisto resumen;
+    VerResumen(resumen);
+    _prompts.AnswerMessage(TMsgResult::No);
     Click("tbExport");
     EXPECT_EQ(_prompts.TakeFileRequests(), QList{peticion});
-    EXPECT_EQ(_prompts.TakeMessages(), QList{Confirm(kSobreescribirZip)});
+    EXPECT_EQ(_prompts.TakeMessages(), (QList{Confirm(kSobreescribirZip), PreguntaWeb()}));
+    EXPECT_EQ(_prompts.TakeDialogs(), QStringList{QStringLiteral("FResumenPaquete")});
+    EXPECT_TRUE(_prompts.TakeOpenedUrls().isEmpty());
     EXPECT_EQ(_prompts.TakeProgress(), Pasos(QStringLiteral("Exportando datos"), 4));
-    EXPECT_TRUE(InOrder(TakeStatus(),
-                        {QStringLiteral("Exportando datos..."), QStringLiteral("Datos exportados correctamente.")}));
+    EXPECT_TRUE(
+        InOrder(TakeStatus(), {QStringLiteral("Exportando datos..."), QStringLiteral("Comprobando el paquete..."),
+                               QStringLiteral("Datos exportados correctamente.")}));
 
     const TZipArchive zip = ReadZip(FileBytes(paquete));
     ASSERT_EQ(zip.locals.size(), 2);
@@ -302,6 +366,75 @@ TEST_F(Impresos, ThePackageHoldsTheXmlAndThePdf)
     const PdfTools::TPdfFile pdf(RawInflate(zip.payloads[1]));
     EXPECT_EQ(PdfTools::PageSizes(pdf.Path()).size(), 4);
     EXPECT_TRUE(PdfTools::PageText(pdf.Path(), 1).contains(control));
+}
+
+TEST_F(Impresos, ThePackageThatPassedItsCheckIsSummedUpBeforeTheWebFormIsOffered)
+{
+    CargarEjemplo({QStringLiteral("ACME"), kCIF, QStringLiteral("GESTORA"), {"UNO", "DOS"}});
+    const QString paquete = Temporal(QStringLiteral("acme.zip"));
+    const std::pair<TMsgResult, QList<QUrl>> respuestas[] = {{TMsgResult::Yes, {QUrl(kUrlWeb)}}, {TMsgResult::No, {}}};
+    for (const auto &[respuesta, abiertas] : respuestas) {
+        SCOPED_TRACE(int(respuesta));
+        QFile::remove(paquete);
+        TResumenVisto visto;
+        ExportarPaquete(paquete, visto, respuesta);
+        EXPECT_EQ(_prompts.TakeDialogs(), QStringList{QStringLiteral("FResumenPaquete")});
+        EXPECT_EQ(_prompts.TakeMessages(), QList{PreguntaWeb()});
+        EXPECT_EQ(_prompts.TakeOpenedUrls(), abiertas);
+        TakeStatus();
+
+        EXPECT_EQ(visto.titulo, QStringLiteral("Paquete de presentación comprobado"));
+        EXPECT_TRUE(visto.cabecera.startsWith(
+            QStringLiteral("El paquete «%1» se ha guardado y ha superado su comprobación").arg(paquete)))
+            << visto.cabecera.toStdString();
+        const QByteArray bytes = FileBytes(paquete);
+        const QString sha256 = PdfTools::Run(QStringLiteral("sha256sum"), {paquete}).section(u' ', 0, 0);
+        ASSERT_EQ(visto.filas.size(), 6);
+        const QList<std::pair<QString, QString>> esperadas = {
+            {QStringLiteral("Razón social:"), QStringLiteral("ACME")},
+            {QStringLiteral("CIF:"), kCIF},
+            {QStringLiteral("Miembros:"), QStringLiteral("2")},
+            {QStringLiteral("Páginas del PDF:"), QStringLiteral("5")},
+        };
+        EXPECT_EQ(visto.filas.mid(0, 4), esperadas);
+        EXPECT_EQ(QString(visto.filas[4].second).remove(u'.'), QStringLiteral("%1 bytes").arg(bytes.size()));
+        EXPECT_EQ(visto.filas[5], std::make_pair(QStringLiteral("SHA-256:"), sha256));
+        EXPECT_EQ(visto.pagina, QSize(280, 396));
+        EXPECT_TRUE(visto.pintada);
+    }
+}
+
+TEST_F(Impresos, APackageDamagedAfterItWasWrittenIsRemovedAndNeverSummedUp)
+{
+    CargarEjemplo(kValida);
+    const QString paquete = Temporal(QStringLiteral("acme.zip"));
+    const std::pair<qsizetype, const char *> entradas[] = {{0, "ACME.xml"}, {1, "ACME.pdf"}};
+    for (const auto &[entrada, nombre] : entradas) {
+        SCOPED_TRACE(nombre);
+        // As a faulty disk would, between the write and the check.
+        Principal().SetTrasEscribirPaquete([entrada](const QString &escrito) {
+            ASSERT_TRUE(WriteFileBytes(escrito, WithDamagedEntry(FileBytes(escrito), entrada)));
+        });
+        _prompts.AnswerFile(paquete);
+        Click("tbExport");
+        _prompts.TakeFileRequests();
+        _prompts.TakeProgress();
+        const QList<TScriptedPrompts::TShownMessage> cajas = _prompts.TakeMessages();
+        ASSERT_EQ(cajas.size(), 1);
+        EXPECT_EQ(cajas[0].kind, TMsgKind::Error);
+        EXPECT_EQ(cajas[0].title, kTituloAplicacion);
+        EXPECT_TRUE(cajas[0].text.startsWith(
+            QStringLiteral("El paquete «%1» no ha superado su comprobación y se ha borrado.\n").arg(paquete)))
+            << cajas[0].text.toStdString();
+        EXPECT_TRUE(cajas[0].text.contains(QStringLiteral("«%1» del fichero zip ").arg(QString::fromLatin1(nombre))))
+            << cajas[0].text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(paquete));
+        EXPECT_TRUE(_prompts.TakeDialogs().isEmpty()) << "no summary";
+        EXPECT_TRUE(_prompts.TakeOpenedUrls().isEmpty());
+        const QStringList estado = TakeStatus();
+        EXPECT_TRUE(estado.contains(QStringLiteral("Comprobando el paquete...")));
+        EXPECT_FALSE(estado.contains(QStringLiteral("Datos exportados correctamente.")));
+    }
 }
 
 TEST_F(Impresos, CancellingOrStoppingThePackageWritesNothing)
