@@ -335,6 +335,11 @@ void TGrupoCampos::Colocar(QWidget *widget, int fila, int columna, int columnas)
     _ultima->addWidget(widget, fila, columna, 1, columnas);
 }
 
+void TGrupoCampos::ColocarDetras(QWidget *widget)
+{
+    Colocar(widget, 0, _columnaDetras);
+}
+
 QList<TGrupoCampos::TCreado> TGrupoCampos::Rejilla(std::span<const TVistaCampo *const> vistas)
 {
     QGridLayout *rejilla = NuevaRejilla();
@@ -382,6 +387,7 @@ QList<TGrupoCampos::TCreado> TGrupoCampos::Rejilla(std::span<const TVistaCampo *
     // Fields of fixed width keep to the left, side by side.
     if (!estira)
         rejilla->setColumnStretch(ultimaColumna, 1);
+    _columnaDetras = ultimaColumna;
     return creados;
 }
 

@@ -55,6 +55,9 @@ public:
     // radios) in the last block, at a grid row and column; each pair of a
     // block of pairs takes two columns, its label's and its field's.
     void Colocar(QWidget *widget, int fila, int columna, int columnas = 1);
+    // Places a widget the page builds itself right after the fields of the
+    // first row of the last block of label + field pairs.
+    void ColocarDetras(QWidget *widget);
 
     // What a grid of rows × columns builds: its cells (`campo` the row's
     // index, `indice` the column's) and its other named widgets (the column
@@ -78,6 +81,8 @@ private:
     QGroupBox *_grupo;
     QVBoxLayout *_capas;
     QGridLayout *_ultima = nullptr;
+    // The first free grid column after the fields of the last block of pairs.
+    int _columnaDetras = 0;
     // The label + field grids, for AlinearRejillas.
     QList<QGridLayout *> _rejillas;
 };

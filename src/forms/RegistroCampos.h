@@ -14,6 +14,7 @@
 #include "FiltrosTeclado.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -38,6 +39,8 @@ public:
     // The wheel and the page keys meant for the page leave its value alone.
     void Registrar(QWidget *campo, const QString &mensaje);
     void InstalarFiltro(QWidget *campo, const TFiltro &filtro) { _teclas->Instalar(campo, filtro); }
+    // Adds what leaving the field does: its exit handler, then what follows
+    // the field (a running sum), each in the order added.
     void AlSalir(QWidget *campo, std::function<void()> handler);
     // What an edit of the user does: marks the page modified.
     void MarcarModificado() const { _alModificar(); }
@@ -102,7 +105,7 @@ private:
     TManejadorTeclas *_teclas;
     QHash<QString, QWidget *> _campos;
     QHash<const QWidget *, QString> _mensajes;
-    QHash<const QWidget *, std::function<void()>> _salidas;
+    QHash<const QWidget *, QList<std::function<void()>>> _salidas;
     // The field whose exit handler is running: a dialog it opens moves the
     // focus, which must not run the handler again.
     QPointer<QWidget> _saliendo;

@@ -9,6 +9,8 @@
 #include "Campos.h"
 #include "GrupoCampos.h"
 #include "RegistroCampos.h"
+#include "Reglas.h"
+#include "SumaEnCurso.h"
 #include "ValoresCampo.h"
 
 #include <QAbstractButton>
@@ -49,6 +51,20 @@ public:
         for (QWidget *w : cuadro.otros)
             _pagina.Registro().Registrar(w, QString());
     }
+    // The running sum of a group of boxes the check wants to add up, right
+    // after the fields of the section's last block: it follows the check's
+    // own arithmetic whenever one of the boxes is left, and whenever the
+    // section is shown or emptied. `nombre` is its objectName.
+    void SumaEnCurso(const ReglasCampos::TSuma &suma, const char *nombre)
+    {
+        TRegistroCampos &registro = _pagina.Registro();
+        auto *widget = new TSumaEnCurso(suma, registro);
+        widget->setObjectName(QString::fromLatin1(nombre));
+        _grupo.ColocarDetras(widget);
+        for (const TRefCampo &caja : suma.cajas)
+            registro.AlSalir(registro.Campo(caja), [widget] { widget->Actualizar(); });
+        _sumas.append(widget);
+    }
     QLabel *Nota(const QString &texto) { return _grupo.Nota(texto); }
     TGrupoCampos &Grupo() { return _grupo; }
 
@@ -62,6 +78,7 @@ public:
             else
                 Mostrar(e, r);
         }
+        Sumar();
     }
     // Copies every field that has a model accessor into the model.
     void Copiar(R &r) const
@@ -75,6 +92,7 @@ public:
     {
         for (const TEnlace &e : _enlaces)
             Vaciar(e);
+        Sumar();
     }
 
 private:
@@ -84,6 +102,12 @@ private:
         const TCampoSeccion *campo;
         int indice;
     };
+
+    void Sumar() const
+    {
+        for (TSumaEnCurso *suma : _sumas)
+            suma->Actualizar();
+    }
 
     static std::vector<const TVistaCampo *> Vistas(std::span<const TCampoSeccion> campos)
     {
@@ -184,4 +208,6 @@ private:
     P &_pagina;
     TGrupoCampos _grupo;
     QList<TEnlace> _enlaces;
+    // The running sums of the section (SumaEnCurso).
+    QList<TSumaEnCurso *> _sumas;
 };
