@@ -391,7 +391,7 @@ QList<TGrupoCampos::TCreado> TGrupoCampos::Rejilla(std::span<const TVistaCampo *
     return creados;
 }
 
-QList<TGrupoCampos::TCreado> TGrupoCampos::Filas(std::span<const TVistaCampo *const> vistas, int veces)
+TGrupoCampos::TBloque TGrupoCampos::Filas(std::span<const TVistaCampo *const> vistas, int veces)
 {
     QGridLayout *rejilla = NuevaRejilla();
     QList<QLabel *> cabeceras;
@@ -407,11 +407,15 @@ QList<TGrupoCampos::TCreado> TGrupoCampos::Filas(std::span<const TVistaCampo *co
         rejilla->setColumnStretch(i + 1, AnchoLimitado(v) ? 0 : 1);
         cabeceras.append(cabecera);
     }
-    QList<TCreado> creados;
+    TBloque bloque;
+    for (int i = 0; i < int(vistas.size()); ++i)
+        bloque.campos.cabecerasColumna.append({cabeceras[i], Utf8(vistas[i]->etiqueta)});
     for (int n = 0; n < veces; ++n) {
         auto *numero = new QLabel(QString::number(n + 1), _grupo);
         numero->setAlignment(Qt::AlignCenter);
         rejilla->addWidget(numero, n + 1, 0);
+        bloque.campos.cabecerasFila.append({numero, numero->text()});
+        bloque.campos.filas.append(QList<TCeldaBloque>());
         for (int i = 0; i < int(vistas.size()); ++i) {
             const TVistaCampo &v = *vistas[i];
             QWidget *campo = nullptr;
@@ -435,10 +439,11 @@ QList<TGrupoCampos::TCreado> TGrupoCampos::Filas(std::span<const TVistaCampo *co
                 } else
                     campo->setAccessibleName(QStringLiteral("%1 %2").arg(Utf8(v.etiqueta)).arg(n + 1));
             }
-            creados.append({campo, i, n});
+            bloque.celdas.append({campo, i, n});
+            bloque.campos.filas.last().append({.campo = campo, .vacia = Utf8(v.textoInicial)});
         }
     }
-    return creados;
+    return bloque;
 }
 
 QLabel *TGrupoCampos::Nota(const QString &texto)
@@ -472,10 +477,10 @@ void TGrupoCampos::AlinearRejillas()
     }
 }
 
-TGrupoCampos::TCuadro TGrupoCampos::Cuadro(std::span<const TVistaCampo *const> filas, const TColumnasCuadro &columnas)
+TGrupoCampos::TBloque TGrupoCampos::Cuadro(std::span<const TVistaCampo *const> filas, const TColumnasCuadro &columnas)
 {
     QGridLayout *rejilla = NuevaRejilla();
-    TCuadro cuadro;
+    TBloque cuadro;
     const int n = columnas.cuantas;
     // Headings over runs of columns, then the column labels between the buttons.
     for (const TTramoColumnas &tramo : columnas.tramos) {
@@ -507,6 +512,7 @@ TGrupoCampos::TCuadro TGrupoCampos::Cuadro(std::span<const TVistaCampo *const> f
         rejilla->addWidget(cabecera, 1, ColumnaCaja(c));
         rejilla->setColumnStretch(ColumnaCaja(c), 1);
         cuadro.otros.append(cabecera);
+        cuadro.campos.cabecerasColumna.append({cabecera, QString::number(c + 1)});
     }
     boton(columnas.siguiente, ColumnaCaja(n), Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -522,6 +528,8 @@ TGrupoCampos::TCuadro TGrupoCampos::Cuadro(std::span<const TVistaCampo *const> f
             PonerFuente(etiqueta, false, true);
             continue;
         }
+        cuadro.campos.cabecerasFila.append({etiqueta, etiqueta->text()});
+        cuadro.campos.filas.append(QList<TCeldaBloque>());
         for (int c = 0; c < n; ++c) {
             QWidget *celda = CrearCampo(v, c + 1, _grupo);
             auto *caja = qobject_cast<TAlignEdit *>(celda);
@@ -534,6 +542,7 @@ TGrupoCampos::TCuadro TGrupoCampos::Cuadro(std::span<const TVistaCampo *const> f
             if (caja)
                 porColumna[c].append(caja);
             cuadro.celdas.append({celda, r, c});
+            cuadro.campos.filas.last().append({.campo = celda, .vacia = Utf8(v.textoInicial)});
         }
     }
 

@@ -15,7 +15,7 @@
 
 TRegistroCampos::TRegistroCampos(TPrompts &prompts, std::function<void()> alModificar, QObject *parent)
     : QObject(parent), _prompts(prompts), _alModificar(std::move(alModificar)),
-      _teclas(new TManejadorTeclas(prompts, _alModificar, this))
+      _teclas(new TManejadorTeclas(prompts, _alModificar, this)), _bloques(new TPegadoBloques(*this))
 {
     connect(qApp, &QApplication::focusChanged, this, &TRegistroCampos::FocoCambiado);
 }

@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QHash>
 #include <QList>
 #include <QPlainTextEdit>
 
@@ -40,14 +41,14 @@ public:
     // model entry n - 1.
     void Filas(std::span<const TCampoSeccion> campos, int veces)
     {
-        Enlazar(campos, _grupo.Filas(Vistas(campos), veces));
+        Bloque(campos, _grupo.Filas(Vistas(campos), veces));
     }
     // A grid of rows × columns with a totals row (Campos.h): the cell of
     // column c edits the model through its row's accessor with index c - 1.
     void Cuadro(std::span<const TCampoSeccion> filas, const TColumnasCuadro &columnas)
     {
-        const TGrupoCampos::TCuadro cuadro = _grupo.Cuadro(Vistas(filas), columnas);
-        Enlazar(filas, cuadro.celdas);
+        const TGrupoCampos::TBloque cuadro = _grupo.Cuadro(Vistas(filas), columnas);
+        Bloque(filas, cuadro);
         for (QWidget *w : cuadro.otros)
             _pagina.Registro().Registrar(w, QString());
     }
@@ -115,6 +116,23 @@ private:
         for (const TCampoSeccion &c : campos)
             vistas.push_back(&c.v);
         return vistas;
+    }
+
+    // A block of rows and columns: its fields, and the block, whose number
+    // fields take the numbers their model fields hold, for the paste.
+    void Bloque(std::span<const TCampoSeccion> campos, TGrupoCampos::TBloque bloque)
+    {
+        Enlazar(campos, bloque.celdas);
+        QHash<const QWidget *, const TCampoSeccion *> descripciones;
+        for (const TGrupoCampos::TCreado &creado : bloque.celdas)
+            descripciones.insert(creado.widget, &campos[creado.campo]);
+        for (QList<TCeldaBloque> &fila : bloque.campos.filas) {
+            for (TCeldaBloque &celda : fila) {
+                const TCampoSeccion *c = descripciones.value(celda.campo);
+                celda.valor = c->importe ? TValorCelda::Importe : c->entero ? TValorCelda::Entero : TValorCelda::Texto;
+            }
+        }
+        _pagina.Registro().RegistrarBloque(std::move(bloque.campos));
     }
 
     void Enlazar(std::span<const TCampoSeccion> campos, const QList<TGrupoCampos::TCreado> &creados)
