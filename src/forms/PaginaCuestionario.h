@@ -56,6 +56,9 @@ signals:
     // An edit of the user: the page is modified, the application has changes
     // that no file holds yet.
     void Editada();
+    // What the page can undo changed (the members page: a member removed that
+    // can come back, or no longer).
+    void DeshacerCambiado();
 };
 
 class TPaginaCuestionario
@@ -113,4 +116,13 @@ public:
     virtual void ReloadZOV() = 0;
     // Updates the page's own buttons to the working list.
     virtual void UpdateViewControls() = 0;
+
+    // The last member removed can come back at its place with all its data,
+    // until the list changes otherwise (a member added or removed, the list
+    // rebuilt by a load, a clear or an import) or the application is saved
+    // (OlvidarBorrado). The page tells each change (DeshacerCambiado).
+    virtual bool PuedeDeshacerBorrado() const = 0;
+    // Puts it back and shows it; nothing when there is none.
+    virtual void DeshacerBorrado() = 0;
+    virtual void OlvidarBorrado() = 0;
 };

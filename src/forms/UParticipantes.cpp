@@ -292,6 +292,11 @@ TFMiembros::TFMiembros(TPrompts &prompts, QWidget *parent)
     Conectar();
     ComprobarReglasMiembro();
     UpdateViewControls();
+    // An edit since a removal keeps the page modified when the member comes back.
+    connect(this, &TVistaPagina::Editada, this, [this] {
+        if (_borrado)
+            _borrado->editado = true;
+    });
 }
 
 void TFMiembros::CrearPyme()
@@ -366,6 +371,7 @@ TDatosRegistroZOV *TFMiembros::GetZOV()
 
 void TFMiembros::ReloadZOV()
 {
+    OlvidarBorrado();
     _miembros.clear();
     if (Datos()) {
         _miembros.reserve(Datos()->ZOV.Miembros.size());
@@ -411,8 +417,12 @@ void TFMiembros::RefreshData()
 {
     if (!Datos() || !ValidateIndex(_index))
         return;
-    TMiembro &miembro = _miembros[_index - 1];
-    TDatosMiembro m = miembro.Miembro();
+    _miembros[_index - 1].SetMiembro(MiembroMostrado());
+}
+
+TDatosMiembro TFMiembros::MiembroMostrado() const
+{
+    TDatosMiembro m = Miembro(_index).Miembro();
     // A member read with fewer lines gets all three; lines after the third stay.
     if (m.ProductosLineas.size() < kLineasProducto)
         m.ProductosLineas.resize(kLineasProducto);
@@ -422,7 +432,7 @@ void TFMiembros::RefreshData()
     _productos.Copiar(m);
     _personal.Copiar(m);
     _observaciones.Copiar(m);
-    miembro.SetMiembro(m);
+    return m;
 }
 
 void TFMiembros::MostrarNaturaleza(const QString &descriptor)

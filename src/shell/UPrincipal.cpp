@@ -156,6 +156,7 @@ void TFPrincipal::SetVentanas(const TVentanas &ventanas)
     _ventanas = ventanas;
     for (TPaginaCuestionario *pagina : Paginas())
         connect(pagina->Vista(), &TVistaPagina::Editada, this, &TFPrincipal::AnotarEdicion);
+    connect(_ventanas.FMiembros->Vista(), &TVistaPagina::DeshacerCambiado, this, &TFPrincipal::SeguirBorrado);
 }
 
 void TFPrincipal::SetFormData()

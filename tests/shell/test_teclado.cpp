@@ -27,6 +27,7 @@ const struct
     QStringList comandos;
 } kMenus[] = {
     {"&Archivo", {"tbLoad", "tbSave", "tbPreview", "tbSend", "mnuSalir"}},
+    {"&Editar", {"mnuDeshacerBorrado"}},
     {"&Cuestionarios", {"tbSolicitud", "tbSolicitante", "tbMiembros", "tbClean", "tbCheck"}},
     {"&Herramientas", {"tbImport", "tbImportXML", "tbMemberImport", "tbExportToXML", "tbExport", "tbBrowser"}},
     {"A&yuda", {"tbAbout"}},
@@ -104,6 +105,7 @@ TEST_F(TecladoTest, StandardShortcutsRunTheirCommands)
         {"tbMiembros", QKeySequence(QStringLiteral("Ctrl+3"))},
         {"tbAbout", QKeySequence(QStringLiteral("F1"))},
         {"mnuSalir", QKeySequence(QStringLiteral("Ctrl+Q"))},
+        {"mnuDeshacerBorrado", QKeySequence(QStringLiteral("Ctrl+Z"))},
     };
     for (const auto &a : atajos)
         EXPECT_EQ(Accion(a.comando)->shortcut(), a.atajo) << a.comando;
