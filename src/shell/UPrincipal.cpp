@@ -204,7 +204,12 @@ void TFPrincipal::RefrescarPaginas()
 
 void TFPrincipal::AvisarSustituidos()
 {
-    if (const qsizetype sustituidos = currentZOV->CaracteresSustituidos())
+    AvisarSustituidos(currentZOV->CaracteresSustituidos());
+}
+
+void TFPrincipal::AvisarSustituidos(qsizetype sustituidos)
+{
+    if (sustituidos)
         MsgBar(Cp1252::ReplacedNotice(sustituidos));
 }
 

@@ -168,6 +168,7 @@ private:
     // After a read: says in the status bar how many characters of the file
     // became "?", when any did.
     void AvisarSustituidos();
+    void AvisarSustituidos(qsizetype sustituidos);
     bool FormCloseQuery();
     void pnlMainResize();
 
