@@ -518,6 +518,9 @@ TGrupoCampos::TBloque TGrupoCampos::Cuadro(std::span<const TVistaCampo *const> f
 
     // The rows: a heading, or a label and one box per column.
     QList<QList<QLineEdit *>> porColumna(n);
+    // The heading each row lies under, to tell rows of the same name apart.
+    QString apartado;
+    QStringList apartados;
     int fila = 2;
     for (int r = 0; r < int(filas.size()); ++r, ++fila) {
         const TVistaCampo &v = *filas[r];
@@ -526,9 +529,11 @@ TGrupoCampos::TBloque TGrupoCampos::Cuadro(std::span<const TVistaCampo *const> f
         rejilla->addWidget(etiqueta, fila, 0);
         if (!*v.nombre) {
             PonerFuente(etiqueta, false, true);
+            apartado = etiqueta->text();
             continue;
         }
         cuadro.campos.cabecerasFila.append({etiqueta, etiqueta->text()});
+        apartados.append(apartado);
         cuadro.campos.filas.append(QList<TCeldaBloque>());
         for (int c = 0; c < n; ++c) {
             QWidget *celda = CrearCampo(v, c + 1, _grupo);
@@ -545,6 +550,8 @@ TGrupoCampos::TBloque TGrupoCampos::Cuadro(std::span<const TVistaCampo *const> f
             cuadro.campos.filas.last().append({.campo = celda, .vacia = Utf8(v.textoInicial)});
         }
     }
+
+    NombrarRepetidas(cuadro.campos.cabecerasFila, apartados);
 
     // The totals row: read-only boxes that follow their column.
     auto *etiquetaTotal = new QLabel(Utf8(columnas.etiquetaTotal), _grupo);

@@ -53,7 +53,20 @@ QString TCabeceraBloque::Texto() const
     // The rows of a grid under a heading begin with a dash ("- OTROS").
     if (titulo.startsWith(QLatin1String("- ")))
         titulo.remove(0, 2);
+    if (!apartado.isEmpty())
+        titulo += QStringLiteral(" (%1)").arg(apartado.simplified());
     return titulo;
+}
+
+void NombrarRepetidas(QList<TCabeceraBloque> &cabeceras, const QStringList &apartados)
+{
+    QStringList textos;
+    for (const TCabeceraBloque &c : std::as_const(cabeceras))
+        textos.append(c.Texto());
+    for (qsizetype i = 0; i < cabeceras.size(); ++i) {
+        if (textos.count(textos[i]) > 1)
+            cabeceras[i].apartado = apartados.value(i);
+    }
 }
 
 QList<QStringList> CeldasCopiadas(const QString &texto)

@@ -50,6 +50,9 @@ struct TCabeceraBloque
 {
     QPointer<QLabel> etiqueta;
     QString texto;
+    // The heading a row lies under, when another row has its name ("OTROS"
+    // of the investments and of the running costs).
+    QString apartado = {};
 
     QString Texto() const;
 };
@@ -61,6 +64,10 @@ struct TBloqueCampos
     QList<TCabeceraBloque> cabecerasFila;
     QList<TCabeceraBloque> cabecerasColumna;
 };
+
+// Gives the headings that another one shares the heading they lie under
+// (`apartados`, one per heading), so that every heading names one row.
+void NombrarRepetidas(QList<TCabeceraBloque> &cabeceras, const QStringList &apartados);
 
 // The cells of a text copied from a spreadsheet: rows end at a line break
 // (a last one is no empty row), cells end at a tab; a cell that begins with

@@ -248,6 +248,17 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     UnaRechazada("Fila «APARATOS Y EQUIPOS», columna «2026»: «1.000.000.000.000.000». Es un número "
                                  "demasiado grande para esta casilla.")},
+        // Two rows are "- OTROS": the heading each lies under tells them apart.
+        TCasoPegado{"gastosFilasDelMismoNombre",
+                    "txtA3GIOtros",
+                    "x\t1\n\t\n\t\n1\ty\n",
+                    Fila("txtA%1GIOtros") + Fila("txtA%1GCOtros"),
+                    {},
+                    QStringLiteral("No se ha pegado nada: 2 celdas no valen en sus casillas.\n\n"
+                                   "Fila «OTROS (INVERSIONES EN ACTIVOS)», columna «2025»: «x». Este campo sólo acepta "
+                                   "entradas númericas sin decimales.\n"
+                                   "Fila «OTROS (GASTOS CORRIENTES)», columna «2026»: «y». Este campo sólo acepta "
+                                   "entradas númericas sin decimales.")},
         TCasoPegado{"gastosEnBlanco",
                     "txtA2GMateriales",
                     "\t\n7\t\n",
