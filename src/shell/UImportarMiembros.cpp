@@ -110,6 +110,8 @@ public:
         TFila &fila = _filas[i.row()];
         if (i.column() == Numero) {
             fila.importar = marcado;
+            // Not imported, it replaces nobody.
+            fila.reemplazar = fila.reemplazar && marcado;
         } else {
             fila.reemplazar = marcado;
             if (marcado) {

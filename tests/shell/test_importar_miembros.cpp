@@ -141,6 +141,16 @@ TEST_F(ImportarMiembrosTest, ListsTheMembersAllTickedButThoseThereAlready)
         EXPECT_EQ(Boton(d, "btnImportar")->text(), QStringLiteral("Importar"));
         EXPECT_EQ(Boton(d, "btnCancelar")->text(), QStringLiteral("Cancelar"));
 
+        // Replacing imports; not importing replaces nobody.
+        const auto marcada = [&celda](int fila, TColumna columna) {
+            return celda(fila, columna, Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
+        };
+        Alternar(d, 1, Reemplazar);
+        EXPECT_TRUE(marcada(1, Numero));
+        EXPECT_TRUE(marcada(1, Reemplazar));
+        Alternar(d, 1, Numero);
+        EXPECT_FALSE(marcada(1, Reemplazar));
+
         // Nothing ticked, nothing to import.
         Boton(d, "btnNinguno")->click();
         EXPECT_FALSE(Boton(d, "btnImportar")->isEnabled());
