@@ -114,6 +114,17 @@ public:
     // Appends the members of another data file; the index of the last member
     // (member count - 1). Errors pass through.
     int LoadDataMembers(const QString &argFile, const QString &argPass);
+    // The members of another data file, read as LoadDataMembers reads them
+    // but into an object of their own: no data object is touched (records,
+    // document, count of replaced characters), so that the user may choose
+    // among them first. Errors as LoadDataMembers's.
+    struct TMiembrosLeidos
+    {
+        TDatosMiembros miembros;
+        // How many characters of their texts Windows-1252 lacks: each became "?".
+        qsizetype sustituidos = 0;
+    };
+    static TMiembrosLeidos ReadDataMembers(const QString &argFile, const QString &argPass);
 
     // The in-memory part of ReadDataFile and ReadXMLFile: the bytes a file holds.
     void ReadDataBytes(const QByteArray &fileBytes, const QString &argPass);

@@ -171,3 +171,10 @@ int TDatosRegistroZOV::LoadDataMembers(const QString &argFile, const QString &ar
     ParserXmlToMiembros(true);
     return int(ZOV.Miembros.size()) - 1;
 }
+
+TDatosRegistroZOV::TMiembrosLeidos TDatosRegistroZOV::ReadDataMembers(const QString &argFile, const QString &argPass)
+{
+    TDatosRegistroZOV otro;
+    otro.LoadDataMembers(argFile, argPass);
+    return {std::move(otro.ZOV.Miembros), otro.CaracteresSustituidos()};
+}

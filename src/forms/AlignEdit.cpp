@@ -74,7 +74,10 @@ void TAlignEdit::UpperCaseEdit(const QString &text)
 
 void TAlignEdit::PegarTexto(const QString &text)
 {
-    QString aceptado = _filtroEntrada ? _filtroEntrada(text) : text;
+    const std::optional<QString> pegado = _pegadoPrevio ? _pegadoPrevio(text) : text;
+    if (!pegado)
+        return;
+    QString aceptado = _filtroEntrada ? _filtroEntrada(*pegado) : *pegado;
     if (_limite > 0)
         aceptado.truncate(std::max<qsizetype>(0, _limite - (this->text().size() - selectedText().size())));
     if (!aceptado.isEmpty() && !isReadOnly())

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <optional>
 
 class TAlignEdit : public QLineEdit
 {
@@ -49,6 +50,12 @@ public:
     using TFiltroEntrada = std::function<QString(const QString &)>;
     void SetFiltroEntrada(TFiltroEntrada filtro) { _filtroEntrada = std::move(filtro); }
 
+    // Given a pasted, dropped or composed text before anything else, takes it
+    // as a whole (cells copied from a spreadsheet into a block of boxes, say)
+    // and gives nothing, or gives the text to paste into the box as usual.
+    using TPegadoPrevio = std::function<std::optional<QString>(const QString &)>;
+    void SetPegadoPrevio(TPegadoPrevio pegado) { _pegadoPrevio = std::move(pegado); }
+
     // Inserts text at the cursor as a paste does: through the entry filter,
     // and cut to the room the limit leaves.
     void PegarTexto(const QString &text);
@@ -79,6 +86,7 @@ private:
     bool _upperCase = false;
     int _limite = 0;
     TFiltroEntrada _filtroEntrada;
+    TPegadoPrevio _pegadoPrevio;
     // The whole text is selected since the box was entered, and the user has
     // neither typed nor clicked in it since.
     bool _seleccionEntera = false;

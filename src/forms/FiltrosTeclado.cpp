@@ -5,9 +5,13 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -58,6 +62,9 @@ bool EsIntro(const QKeyEvent &e)
     return e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
 }
 
+// The handlers of every page, for DeshaceSuEdicion.
+std::vector<const TManejadorTeclas *> gManejadores;
+
 } // namespace
 
 const TFiltro kCheckChanges{nullptr, "", TMsgKind::Warning};
@@ -72,6 +79,24 @@ const TFiltro kNumericoMiembros{Numerico, "Este campo sólo acepta entradas núm
 TManejadorTeclas::TManejadorTeclas(TPrompts &prompts, std::function<void()> alModificar, QObject *parent)
     : QObject(parent), _prompts(prompts), _alModificar(std::move(alModificar))
 {
+    gManejadores.push_back(this);
+}
+
+TManejadorTeclas::~TManejadorTeclas()
+{
+    std::erase(gManejadores, this);
+}
+
+bool TManejadorTeclas::DeshaceSuEdicion(const QWidget *campo)
+{
+    const auto *caja = qobject_cast<const QLineEdit *>(campo);
+    const auto *memo = qobject_cast<const QPlainTextEdit *>(campo);
+    const bool puede = caja ? !caja->isReadOnly() && caja->isUndoAvailable()
+                            : memo && !memo->isReadOnly() && memo->document()->isUndoAvailable();
+    return puede && std::none_of(gManejadores.begin(), gManejadores.end(), [campo](const TManejadorTeclas *m) {
+               const TFiltro *filtro = m->Filtro(campo);
+               return filtro && !filtro->AceptaTodo();
+           });
 }
 
 void TManejadorTeclas::Instalar(QWidget *campo, const TFiltro &filtro)

@@ -54,6 +54,7 @@ class TManejadorTeclas : public QObject
 {
 public:
     TManejadorTeclas(TPrompts &prompts, std::function<void()> alModificar, QObject *parent);
+    ~TManejadorTeclas() override;
 
     void Instalar(QWidget *campo, const TFiltro &filtro);
     // The filter of a box, or nullptr.
@@ -62,6 +63,10 @@ public:
     // Moves the focus to the next field in tab order (the previous one when
     // `atras`), as the Enter key does.
     static void MoverFoco(QWidget *desde, bool atras);
+    // Whether the undo key in the widget undoes an edit of its own: a text
+    // box or a memo, not read-only, with something to undo, that no filter
+    // of any page stops keys with Control held in.
+    static bool DeshaceSuEdicion(const QWidget *campo);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

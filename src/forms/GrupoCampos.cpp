@@ -335,6 +335,11 @@ void TGrupoCampos::Colocar(QWidget *widget, int fila, int columna, int columnas)
     _ultima->addWidget(widget, fila, columna, 1, columnas);
 }
 
+void TGrupoCampos::ColocarDetras(QWidget *widget)
+{
+    Colocar(widget, 0, _columnaDetras);
+}
+
 QList<TGrupoCampos::TCreado> TGrupoCampos::Rejilla(std::span<const TVistaCampo *const> vistas)
 {
     QGridLayout *rejilla = NuevaRejilla();
@@ -382,10 +387,11 @@ QList<TGrupoCampos::TCreado> TGrupoCampos::Rejilla(std::span<const TVistaCampo *
     // Fields of fixed width keep to the left, side by side.
     if (!estira)
         rejilla->setColumnStretch(ultimaColumna, 1);
+    _columnaDetras = ultimaColumna;
     return creados;
 }
 
-QList<TGrupoCampos::TCreado> TGrupoCampos::Filas(std::span<const TVistaCampo *const> vistas, int veces)
+TGrupoCampos::TBloque TGrupoCampos::Filas(std::span<const TVistaCampo *const> vistas, int veces)
 {
     QGridLayout *rejilla = NuevaRejilla();
     QList<QLabel *> cabeceras;
@@ -401,11 +407,15 @@ QList<TGrupoCampos::TCreado> TGrupoCampos::Filas(std::span<const TVistaCampo *co
         rejilla->setColumnStretch(i + 1, AnchoLimitado(v) ? 0 : 1);
         cabeceras.append(cabecera);
     }
-    QList<TCreado> creados;
+    TBloque bloque;
+    for (int i = 0; i < int(vistas.size()); ++i)
+        bloque.campos.cabecerasColumna.append({cabeceras[i], Utf8(vistas[i]->etiqueta)});
     for (int n = 0; n < veces; ++n) {
         auto *numero = new QLabel(QString::number(n + 1), _grupo);
         numero->setAlignment(Qt::AlignCenter);
         rejilla->addWidget(numero, n + 1, 0);
+        bloque.campos.cabecerasFila.append({numero, numero->text()});
+        bloque.campos.filas.append(QList<TCeldaBloque>());
         for (int i = 0; i < int(vistas.size()); ++i) {
             const TVistaCampo &v = *vistas[i];
             QWidget *campo = nullptr;
@@ -429,10 +439,11 @@ QList<TGrupoCampos::TCreado> TGrupoCampos::Filas(std::span<const TVistaCampo *co
                 } else
                     campo->setAccessibleName(QStringLiteral("%1 %2").arg(Utf8(v.etiqueta)).arg(n + 1));
             }
-            creados.append({campo, i, n});
+            bloque.celdas.append({campo, i, n});
+            bloque.campos.filas.last().append({.campo = campo, .vacia = Utf8(v.textoInicial)});
         }
     }
-    return creados;
+    return bloque;
 }
 
 QLabel *TGrupoCampos::Nota(const QString &texto)
@@ -466,10 +477,10 @@ void TGrupoCampos::AlinearRejillas()
     }
 }
 
-TGrupoCampos::TCuadro TGrupoCampos::Cuadro(std::span<const TVistaCampo *const> filas, const TColumnasCuadro &columnas)
+TGrupoCampos::TBloque TGrupoCampos::Cuadro(std::span<const TVistaCampo *const> filas, const TColumnasCuadro &columnas)
 {
     QGridLayout *rejilla = NuevaRejilla();
-    TCuadro cuadro;
+    TBloque cuadro;
     const int n = columnas.cuantas;
     // Headings over runs of columns, then the column labels between the buttons.
     for (const TTramoColumnas &tramo : columnas.tramos) {
@@ -501,11 +512,15 @@ TGrupoCampos::TCuadro TGrupoCampos::Cuadro(std::span<const TVistaCampo *const> f
         rejilla->addWidget(cabecera, 1, ColumnaCaja(c));
         rejilla->setColumnStretch(ColumnaCaja(c), 1);
         cuadro.otros.append(cabecera);
+        cuadro.campos.cabecerasColumna.append({cabecera, QString::number(c + 1)});
     }
     boton(columnas.siguiente, ColumnaCaja(n), Qt::AlignLeft | Qt::AlignVCenter);
 
     // The rows: a heading, or a label and one box per column.
     QList<QList<QLineEdit *>> porColumna(n);
+    // The heading each row lies under, to tell rows of the same name apart.
+    QString apartado;
+    QStringList apartados;
     int fila = 2;
     for (int r = 0; r < int(filas.size()); ++r, ++fila) {
         const TVistaCampo &v = *filas[r];
@@ -514,8 +529,12 @@ TGrupoCampos::TCuadro TGrupoCampos::Cuadro(std::span<const TVistaCampo *const> f
         rejilla->addWidget(etiqueta, fila, 0);
         if (!*v.nombre) {
             PonerFuente(etiqueta, false, true);
+            apartado = etiqueta->text();
             continue;
         }
+        cuadro.campos.cabecerasFila.append({etiqueta, etiqueta->text()});
+        apartados.append(apartado);
+        cuadro.campos.filas.append(QList<TCeldaBloque>());
         for (int c = 0; c < n; ++c) {
             QWidget *celda = CrearCampo(v, c + 1, _grupo);
             auto *caja = qobject_cast<TAlignEdit *>(celda);
@@ -528,8 +547,11 @@ TGrupoCampos::TCuadro TGrupoCampos::Cuadro(std::span<const TVistaCampo *const> f
             if (caja)
                 porColumna[c].append(caja);
             cuadro.celdas.append({celda, r, c});
+            cuadro.campos.filas.last().append({.campo = celda, .vacia = Utf8(v.textoInicial)});
         }
     }
+
+    NombrarRepetidas(cuadro.campos.cabecerasFila, apartados);
 
     // The totals row: read-only boxes that follow their column.
     auto *etiquetaTotal = new QLabel(Utf8(columnas.etiquetaTotal), _grupo);

@@ -7,6 +7,7 @@
 // buddy.
 
 #include "Campos.h"
+#include "PegadoBloque.h"
 
 #include <QList>
 #include <QString>
@@ -46,27 +47,35 @@ public:
     // A block laid out as a grid of label + field pairs at the fields'
     // positions; tick boxes and radio buttons carry their caption.
     QList<TCreado> Rejilla(std::span<const TVistaCampo *const> vistas);
+    // What a block of rows and columns builds: its cells (`campo` the index of
+    // the field's description, `indice` its repetition), its other named
+    // widgets (the column labels, the buttons beside them, the totals), and
+    // the block as rows × columns with the labels that head them, for the
+    // paste of a block copied from a spreadsheet.
+    struct TBloque
+    {
+        QList<TCreado> celdas;
+        QList<QWidget *> otros;
+        TBloqueCampos campos;
+    };
+
     // A block of `veces` rows of the same fields: the labels head the columns,
     // the rows are numbered 1, 2, 3...
-    QList<TCreado> Filas(std::span<const TVistaCampo *const> vistas, int veces);
+    TBloque Filas(std::span<const TVistaCampo *const> vistas, int veces);
     // A grey note under what the group holds so far.
     QLabel *Nota(const QString &texto);
     // Places a widget the page builds itself (a heading, a framed pair of
     // radios) in the last block, at a grid row and column; each pair of a
     // block of pairs takes two columns, its label's and its field's.
     void Colocar(QWidget *widget, int fila, int columna, int columnas = 1);
+    // Places a widget the page builds itself right after the fields of the
+    // first row of the last block of label + field pairs.
+    void ColocarDetras(QWidget *widget);
 
-    // What a grid of rows × columns builds: its cells (`campo` the row's
-    // index, `indice` the column's) and its other named widgets (the column
-    // labels, the buttons beside them, the totals).
-    struct TCuadro
-    {
-        QList<TCreado> celdas;
-        QList<QWidget *> otros;
-    };
-    // A grid of rows × columns with a totals row (Campos.h). Each column's
-    // total follows every change of its boxes' texts.
-    TCuadro Cuadro(std::span<const TVistaCampo *const> filas, const TColumnasCuadro &columnas);
+    // A grid of rows × columns with a totals row (Campos.h); a cell's `campo`
+    // is its row's description, `indice` its column. Each column's total
+    // follows every change of its boxes' texts.
+    TBloque Cuadro(std::span<const TVistaCampo *const> filas, const TColumnasCuadro &columnas);
 
     // Gives each column of the group's label + field grids the same width in
     // all of them, so that grids one under another line up.
@@ -78,6 +87,8 @@ private:
     QGroupBox *_grupo;
     QVBoxLayout *_capas;
     QGridLayout *_ultima = nullptr;
+    // The first free grid column after the fields of the last block of pairs.
+    int _columnaDetras = 0;
     // The label + field grids, for AlinearRejillas.
     QList<QGridLayout *> _rejillas;
 };

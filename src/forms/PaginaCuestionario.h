@@ -70,6 +70,9 @@ signals:
     // left a field (after its exit handler), or the members page added,
     // removed or showed another member.
     void VistaCambiada();
+    // What the page can undo changed (the members page: a member removed that
+    // can come back, or no longer).
+    void DeshacerCambiado();
 };
 
 class TPaginaCuestionario
@@ -136,4 +139,13 @@ public:
     // Writes the member shown back and shows member `value`; "Índice fuera de
     // rango." and nothing changed when there is no such member.
     virtual void SetIndex(int value) = 0;
+
+    // The last member removed can come back at its place with all its data,
+    // until the list changes otherwise (a member added or removed, the list
+    // rebuilt by a load, a clear or an import) or the application is saved
+    // (OlvidarBorrado). The page tells each change (DeshacerCambiado).
+    virtual bool PuedeDeshacerBorrado() const = 0;
+    // Puts it back and shows it; nothing when there is none.
+    virtual void DeshacerBorrado() = 0;
+    virtual void OlvidarBorrado() = 0;
 };

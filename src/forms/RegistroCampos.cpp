@@ -15,7 +15,7 @@
 TRegistroCampos::TRegistroCampos(TPrompts &prompts, std::function<void()> alModificar, std::function<void()> alDejar,
                                  QObject *parent)
     : QObject(parent), _prompts(prompts), _alModificar(std::move(alModificar)), _alDejar(std::move(alDejar)),
-      _teclas(new TManejadorTeclas(prompts, _alModificar, this))
+      _teclas(new TManejadorTeclas(prompts, _alModificar, this)), _bloques(new TPegadoBloques(*this))
 {
     connect(qApp, &QApplication::focusChanged, this, &TRegistroCampos::FocoCambiado);
 }
@@ -30,7 +30,7 @@ void TRegistroCampos::Registrar(QWidget *campo, const QString &mensaje)
 
 void TRegistroCampos::AlSalir(QWidget *campo, std::function<void()> handler)
 {
-    _salidas.insert(campo, std::move(handler));
+    _salidas[campo].append(std::move(handler));
 }
 
 QWidget *TRegistroCampos::Campo(const QString &nombre) const
@@ -146,6 +146,9 @@ void TRegistroCampos::Salir(QWidget *campo)
     if (_saliendo == campo)
         return;
     _saliendo = campo;
-    Guardado(_salidas.value(campo));
+    // Each step on its own: an error in the exit handler leaves what follows
+    // the field to run.
+    for (const std::function<void()> &paso : _salidas.value(campo))
+        Guardado(paso);
     _saliendo = nullptr;
 }

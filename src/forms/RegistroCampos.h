@@ -12,8 +12,10 @@
 
 #include "Campos.h"
 #include "FiltrosTeclado.h"
+#include "PegadoBloque.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -41,6 +43,13 @@ public:
     // The wheel and the page keys meant for the page leave its value alone.
     void Registrar(QWidget *campo, const QString &mensaje);
     void InstalarFiltro(QWidget *campo, const TFiltro &filtro) { _teclas->Instalar(campo, filtro); }
+    // The key filter of a field, or nullptr.
+    const TFiltro *Filtro(const QWidget *campo) const { return _teclas->Filtro(campo); }
+    // A block of fields in rows and columns, into which a block of cells
+    // copied from a spreadsheet pastes (PegadoBloque.h).
+    void RegistrarBloque(TBloqueCampos bloque) { _bloques->Registrar(std::move(bloque)); }
+    // Adds what leaving the field does: its exit handler, then what follows
+    // the field (a running sum), each in the order added.
     void AlSalir(QWidget *campo, std::function<void()> handler);
     // What an edit of the user does: marks the page modified.
     void MarcarModificado() const { _alModificar(); }
@@ -71,6 +80,13 @@ public:
     // Runs the exit handler of the field that has the focus, if it has one:
     // what hiding or validating the page does before copying it.
     void SalirDelEnfocado();
+    // Runs what leaving the field does, as if the user left it: for a field
+    // the program filled for the user (a paste into a block) and for the
+    // field that has the focus.
+    void Salir(QWidget *campo);
+    // What the page shows has settled, as after leaving a field: a paste that
+    // filled several fields at once tells it so (the problem list follows).
+    void Asentado() const { _alDejar(); }
 
     // Runs `accion` inside the command guard; false when it raised an error.
     bool Guardado(const std::function<void()> &accion) const;
@@ -98,15 +114,15 @@ private:
     // The field of that name as a W; NombreDesconocido when it is none.
     template <class W> W *DeTipo(const QString &nombre) const;
     void FocoCambiado(QWidget *antes, QWidget *ahora);
-    void Salir(QWidget *campo);
 
     TPrompts &_prompts;
     std::function<void()> _alModificar;
     std::function<void()> _alDejar;
     TManejadorTeclas *_teclas;
+    TPegadoBloques *_bloques;
     QHash<QString, QWidget *> _campos;
     QHash<const QWidget *, QString> _mensajes;
-    QHash<const QWidget *, std::function<void()>> _salidas;
+    QHash<const QWidget *, QList<std::function<void()>>> _salidas;
     // The field whose exit handler is running: a dialog it opens moves the
     // focus, which must not run the handler again.
     QPointer<QWidget> _saliendo;

@@ -122,6 +122,16 @@ TReglaCampos Maximo(TRefCampo campo, int maximo, const QString &msgError = {});
 TReglaCampos Longitud(TRefCampo campo, int minimo, int maximo, bool recortar, const QString &msgError = {});
 // The boxes read as whole numbers add up to `total`; `campo` is returned.
 TReglaCampos SumanEnteros(TRefCampo campo, const QList<TRefCampo> &cajas, qint64 total, const QString &msgError = {});
+// A group of boxes whose whole numbers must add up to a total (percentages
+// that make 100), and the field the check returns: one description for the
+// rule and for the running sum the page shows beside the group.
+struct TSuma
+{
+    TRefCampo campo;
+    QList<TRefCampo> cajas;
+    qint64 total;
+};
+TReglaCampos SumanEnteros(const TSuma &suma, const QString &msgError = {});
 // Trims the box; it must hold a valid tax identifier.
 TReglaCampos NIF(TRefCampo campo, const QString &msgError = {});
 // The box is empty or holds a valid dd/mm/yyyy date.

@@ -111,6 +111,11 @@ TReglaCampos SumanEnteros(TRefCampo campo, const QList<TRefCampo> &cajas, qint64
             .lee = cajas};
 }
 
+TReglaCampos SumanEnteros(const TSuma &suma, const QString &msgError)
+{
+    return SumanEnteros(suma.campo, suma.cajas, suma.total, msgError);
+}
+
 TReglaCampos Distinto(TRefCampo campo, TRefCampo otro, const QString &msgError)
 {
     return {.campo = campo,

@@ -9,10 +9,13 @@
 #include "Campos.h"
 #include "GrupoCampos.h"
 #include "RegistroCampos.h"
+#include "Reglas.h"
+#include "SumaEnCurso.h"
 #include "ValoresCampo.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QHash>
 #include <QList>
 #include <QPlainTextEdit>
 
@@ -38,16 +41,30 @@ public:
     // model entry n - 1.
     void Filas(std::span<const TCampoSeccion> campos, int veces)
     {
-        Enlazar(campos, _grupo.Filas(Vistas(campos), veces));
+        Bloque(campos, _grupo.Filas(Vistas(campos), veces));
     }
     // A grid of rows × columns with a totals row (Campos.h): the cell of
     // column c edits the model through its row's accessor with index c - 1.
     void Cuadro(std::span<const TCampoSeccion> filas, const TColumnasCuadro &columnas)
     {
-        const TGrupoCampos::TCuadro cuadro = _grupo.Cuadro(Vistas(filas), columnas);
-        Enlazar(filas, cuadro.celdas);
+        const TGrupoCampos::TBloque cuadro = _grupo.Cuadro(Vistas(filas), columnas);
+        Bloque(filas, cuadro);
         for (QWidget *w : cuadro.otros)
             _pagina.Registro().Registrar(w, QString());
+    }
+    // The running sum of a group of boxes the check wants to add up, right
+    // after the fields of the section's last block: it follows the check's
+    // own arithmetic whenever one of the boxes is left, and whenever the
+    // section is shown or emptied. `nombre` is its objectName.
+    void SumaEnCurso(const ReglasCampos::TSuma &suma, const char *nombre)
+    {
+        TRegistroCampos &registro = _pagina.Registro();
+        auto *widget = new TSumaEnCurso(suma, registro);
+        widget->setObjectName(QString::fromLatin1(nombre));
+        _grupo.ColocarDetras(widget);
+        for (const TRefCampo &caja : suma.cajas)
+            registro.AlSalir(registro.Campo(caja), [widget] { widget->Actualizar(); });
+        _sumas.append(widget);
     }
     QLabel *Nota(const QString &texto) { return _grupo.Nota(texto); }
     TGrupoCampos &Grupo() { return _grupo; }
@@ -62,6 +79,7 @@ public:
             else
                 Mostrar(e, r);
         }
+        Sumar();
     }
     // Copies every field that has a model accessor into the model.
     void Copiar(R &r) const
@@ -75,6 +93,7 @@ public:
     {
         for (const TEnlace &e : _enlaces)
             Vaciar(e);
+        Sumar();
     }
 
 private:
@@ -85,12 +104,35 @@ private:
         int indice;
     };
 
+    void Sumar() const
+    {
+        for (TSumaEnCurso *suma : _sumas)
+            suma->Actualizar();
+    }
+
     static std::vector<const TVistaCampo *> Vistas(std::span<const TCampoSeccion> campos)
     {
         std::vector<const TVistaCampo *> vistas;
         for (const TCampoSeccion &c : campos)
             vistas.push_back(&c.v);
         return vistas;
+    }
+
+    // A block of rows and columns: its fields, and the block, whose number
+    // fields take the numbers their model fields hold, for the paste.
+    void Bloque(std::span<const TCampoSeccion> campos, TGrupoCampos::TBloque bloque)
+    {
+        Enlazar(campos, bloque.celdas);
+        QHash<const QWidget *, const TCampoSeccion *> descripciones;
+        for (const TGrupoCampos::TCreado &creado : bloque.celdas)
+            descripciones.insert(creado.widget, &campos[creado.campo]);
+        for (QList<TCeldaBloque> &fila : bloque.campos.filas) {
+            for (TCeldaBloque &celda : fila) {
+                const TCampoSeccion *c = descripciones.value(celda.campo);
+                celda.valor = c->importe ? TValorCelda::Importe : c->entero ? TValorCelda::Entero : TValorCelda::Texto;
+            }
+        }
+        _pagina.Registro().RegistrarBloque(std::move(bloque.campos));
     }
 
     void Enlazar(std::span<const TCampoSeccion> campos, const QList<TGrupoCampos::TCreado> &creados)
@@ -184,4 +226,6 @@ private:
     P &_pagina;
     TGrupoCampos _grupo;
     QList<TEnlace> _enlaces;
+    // The running sums of the section (SumaEnCurso).
+    QList<TSumaEnCurso *> _sumas;
 };

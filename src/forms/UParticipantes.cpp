@@ -292,6 +292,11 @@ TFMiembros::TFMiembros(TPrompts &prompts, QWidget *parent)
     Conectar();
     ComprobarReglasMiembro();
     UpdateViewControls();
+    // An edit since a removal keeps the page modified when the member comes back.
+    connect(this, &TVistaPagina::Editada, this, [this] {
+        if (_borrado)
+            _borrado->editado = true;
+    });
 }
 
 void TFMiembros::CrearPyme()
@@ -366,6 +371,7 @@ TDatosRegistroZOV *TFMiembros::GetZOV()
 
 void TFMiembros::ReloadZOV()
 {
+    OlvidarBorrado();
     _miembros.clear();
     if (Datos()) {
         _miembros.reserve(Datos()->ZOV.Miembros.size());

@@ -11,6 +11,7 @@
 #include "PaginaBase.h"
 #include "Seccion.h"
 
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
@@ -77,7 +78,14 @@ public:
     void Remove() { RemoveAt(_index); }
     // Removes a member without writing its edits back; an invalid position
     // changes nothing. The member that followed it is shown, else the first.
+    // The member, as it was shown, can come back (DeshacerBorrado).
     void RemoveAt(int argIndex);
+    bool PuedeDeshacerBorrado() const override { return _borrado.has_value(); }
+    // Writes the shown member back, then puts the removed one at its place
+    // and shows it; the page is modified as it was before the removal, unless
+    // it was edited since.
+    void DeshacerBorrado() override;
+    void OlvidarBorrado() override;
     // Empties the data area (the number boxes show "0").
     void CleanView();
     // Writes the shown member into its place in the working list.
@@ -141,4 +149,15 @@ private:
 
     std::vector<TMiembro> _miembros;
     int _index = 0;
+
+    // The last member removed, while it can come back.
+    struct TBorrado
+    {
+        int posicion;
+        TMiembro miembro;
+        // Modified before the removal, and edits of the page since.
+        bool modificado;
+        bool editado = false;
+    };
+    std::optional<TBorrado> _borrado;
 };

@@ -166,6 +166,7 @@ void TFMiembros::RefreshIndex()
 
 void TFMiembros::Add()
 {
+    OlvidarBorrado();
     _miembros.emplace_back();
     SetIndex(Count());
     SetModified(true);
@@ -175,11 +176,44 @@ void TFMiembros::RemoveAt(int argIndex)
 {
     if (!ValidateIndex(argIndex))
         return;
-    // Its edits go with it: nothing is written back.
+    // Its edits go with it: nothing is written back into the list. What
+    // comes back is the member as the page showed it.
+    TMiembro borrado = _miembros[argIndex - 1];
+    if (argIndex == _index)
+        borrado.SetMiembro(MiembroMostrado());
+    const bool modificado = Modified();
     _miembros.erase(_miembros.begin() + (argIndex - 1));
     SetModified(true);
+    _borrado = TBorrado{argIndex, std::move(borrado), modificado};
     RefreshIndex();
     emit VistaCambiada();
+    emit DeshacerCambiado();
+    MsgBar(QStringLiteral("Miembro borrado. Ctrl+Z para deshacer."));
+}
+
+void TFMiembros::DeshacerBorrado()
+{
+    if (!_borrado)
+        return;
+    TBorrado borrado = std::move(*_borrado);
+    _borrado.reset();
+    RefreshData();
+    const int posicion = std::min(borrado.posicion, Count() + 1);
+    _miembros.insert(_miembros.begin() + (posicion - 1), std::move(borrado.miembro));
+    _index = posicion;
+    UpdateViewControls();
+    SetModified(borrado.modificado || borrado.editado);
+    emit DeshacerCambiado();
+    emit VistaCambiada();
+    MsgBar(QStringLiteral("Miembro recuperado."));
+}
+
+void TFMiembros::OlvidarBorrado()
+{
+    if (!_borrado)
+        return;
+    _borrado.reset();
+    emit DeshacerCambiado();
 }
 
 void TFMiembros::sbRemoveClick()

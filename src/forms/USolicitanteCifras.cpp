@@ -90,6 +90,8 @@ const TCampoSolicitante kCOOtros =
     Porcentaje("txtCOOtros", "OTROS", "El porcentaje de otros órganos de gobierno debe ser un número entre 0 y 100",
                {0, 2}, Dato<&S::ComposicionSocios, &TComposicionSocios::Otros>, &TFSolicitante::txtCOEmpresasExit);
 const TCampoSolicitante kGobierno[] = {kCOEmpresas, kCOSocios, kCOOtros};
+// The check wants the three to make 100, and the page shows their sum.
+const TSuma kSumaOrganos{kCOEmpresas, {kCOSocios, kCOEmpresas, kCOOtros}, 100};
 
 // --- The grids: a year per column ---------------------------------------------
 
@@ -226,6 +228,8 @@ const TCampoSolicitante kFinanciacionPrivada{
     .importe = Patrimonio<&TResumenPatrimonio::FinanciacionPrivada>,
     .alSalir = &TFSolicitante::txtFondosUEChange};
 const TCampoSolicitante kFinanciacion[] = {kFinanciacionPublica, kFinanciacionPrivada};
+// The check wants public and private financing to make 100, and the page shows their sum.
+const TSuma kSumaFinanciacion{kFinanciacionPublica, {kFinanciacionPrivada, kFinanciacionPublica}, 100};
 
 } // namespace
 
@@ -233,11 +237,13 @@ void TFSolicitante::CrearCifras()
 {
     _masaCritica.Rejilla(kMasaCritica);
     _gobierno.Rejilla(kGobierno);
+    _gobierno.SumaEnCurso(kSumaOrganos, "lblSumaOrganos");
     _personal.Cuadro(kPersonal, kColumnasPersonal);
     _extranjero.Rejilla(kExtranjero);
     _origen.Rejilla(kNacional);
     _origen.Nota(QStringLiteral("LA SUMA DARÁ COMO RESULTADO EL 100% DEL PATRIMONIO DE LA ENTIDAD"));
     _origen.Rejilla(kFinanciacion);
+    _origen.SumaEnCurso(kSumaFinanciacion, "lblSumaFinanciacion");
     _gastos.Cuadro(kGastos, kColumnasGastos);
     // The national share is computed, not typed: disabled, yet readable.
     QWidget *nacional = Registro().Campo(kFondosSP);
@@ -300,11 +306,11 @@ QList<TReglaCampos> TFSolicitante::ReglasCifras()
     reglas.append({
         EnteroEntre(kFinanciacionPrivada, 0, 100),
         EnteroEntre(kFinanciacionPublica, 0, 100),
-        SumanEnteros(kFinanciacionPublica, {kFinanciacionPrivada, kFinanciacionPublica}, 100),
+        SumanEnteros(kSumaFinanciacion),
         EnteroEntre(kCOSocios, 0, 100),
         EnteroEntre(kCOEmpresas, 0, 100),
         EnteroEntre(kCOOtros, 0, 100),
-        SumanEnteros(kCOEmpresas, {kCOSocios, kCOEmpresas, kCOOtros}, 100),
+        SumanEnteros(kSumaOrganos),
     });
     return reglas;
 }

@@ -170,6 +170,7 @@ void TFPrincipal::SetVentanas(const TVentanas &ventanas)
         connect(pagina->Vista(), &TVistaPagina::Editada, this, &TFPrincipal::AnotarEdicion);
         connect(pagina->Vista(), &TVistaPagina::VistaCambiada, this, &TFPrincipal::ActualizarProblemas);
     }
+    connect(_ventanas.FMiembros->Vista(), &TVistaPagina::DeshacerCambiado, this, &TFPrincipal::SeguirBorrado);
 }
 
 void TFPrincipal::SetFormData()
@@ -218,7 +219,12 @@ void TFPrincipal::RefrescarPaginas()
 
 void TFPrincipal::AvisarSustituidos()
 {
-    if (const qsizetype sustituidos = currentZOV->CaracteresSustituidos())
+    AvisarSustituidos(currentZOV->CaracteresSustituidos());
+}
+
+void TFPrincipal::AvisarSustituidos(qsizetype sustituidos)
+{
+    if (sustituidos)
         MsgBar(Cp1252::ReplacedNotice(sustituidos));
 }
 

@@ -135,6 +135,10 @@ private:
     // Once the window manager has framed the window, makes the frame fit the screen.
     void EncajarEnPantalla();
     void mnuSalirClick();
+    // Puts the last member removed back (the members page shown).
+    void mnuDeshacerBorradoClick();
+    // The undo entry follows whether a removed member can come back.
+    void SeguirBorrado();
     std::array<TPaginaCuestionario *, 3> Paginas() const;
     // The page of a page button.
     TPaginaCuestionario *PaginaDe(const QAction *boton) const;
@@ -199,6 +203,7 @@ private:
     // After a read: says in the status bar how many characters of the file
     // became "?", when any did.
     void AvisarSustituidos();
+    void AvisarSustituidos(qsizetype sustituidos);
     bool FormCloseQuery();
     void pnlMainResize();
 

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: EUPL-1.2
 // The main window's commands: one table drives the toolbar, the menu bar and
 // the keyboard shortcuts through one QAction per command.
+#include "FiltrosTeclado.h"
 #include "Iconos.h"
+#include "PaginaCuestionario.h"
 #include "Prompts.h"
 #include "UDatos.h"
 #include "UPrincipal.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,14 +24,42 @@ namespace {
 enum TMenu
 {
     Archivo,
+    Editar,
     Cuestionarios,
     Herramientas,
     Ayuda,
 };
 
 // The menus, left to right, with their mnemonics.
-constexpr const char *kMenus[] = {"&Archivo", "&Cuestionarios", "&Herramientas", "A&yuda"};
-constexpr const char *kNombresMenus[] = {"mnuArchivo", "mnuCuestionarios", "mnuHerramientas", "mnuAyuda"};
+constexpr const char *kMenus[] = {"&Archivo", "&Editar", "&Cuestionarios", "&Herramientas", "A&yuda"};
+constexpr const char *kNombresMenus[] = {"mnuArchivo", "mnuEditar", "mnuCuestionarios", "mnuHerramientas", "mnuAyuda"};
+
+// The undo key brings a removed member back wherever the focus is in the
+// window (a text box takes the key for itself, and a filtered box refuses
+// it), unless the field with the focus has an edit of its own to undo.
+class TAtajoDeshacer : public QObject
+{
+public:
+    TAtajoDeshacer(QAction *deshacer, QWidget *ventana) : QObject(deshacer), _deshacer(deshacer), _ventana(ventana)
+    {
+        QApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !_deshacer->isEnabled() ||
+            !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Undo))
+            return false;
+        const QWidget *foco = QApplication::focusWidget();
+        // Not offered to the field: the window's shortcut runs.
+        return foco && foco->window() == _ventana && !TManejadorTeclas::DeshaceSuEdicion(foco);
+    }
+
+private:
+    QAction *_deshacer;
+    QWidget *_ventana;
+};
 
 } // namespace
 
@@ -89,6 +121,8 @@ const TFPrincipal::TComando TFPrincipal::kComandos[] = {
      &TFPrincipal::tbAboutClick, true, false, true},
     {"mnuSalir", nullptr, "Cerrar la aplicación.", "&Salir", Archivo, "Ctrl+Q", &TFPrincipal::mnuSalirClick, false,
      true, true},
+    {"mnuDeshacerBorrado", nullptr, "Recuperar el último miembro borrado.", "&Deshacer borrar miembro", Editar,
+     "Ctrl+Z", &TFPrincipal::mnuDeshacerBorradoClick, false, false, false},
 };
 
 void TFPrincipal::CrearComandos()
@@ -148,6 +182,7 @@ void TFPrincipal::CrearComandos()
         // Their shortcuts always show the page; they never hide it.
         pagina->installEventFilter(this);
     }
+    new TAtajoDeshacer(Accion("mnuDeshacerBorrado"), this);
 }
 
 QAction *TFPrincipal::Accion(const char *name) const
@@ -191,4 +226,18 @@ void TFPrincipal::UpdateViewControls()
 void TFPrincipal::mnuSalirClick()
 {
     close();
+}
+
+void TFPrincipal::SeguirBorrado()
+{
+    Accion("mnuDeshacerBorrado")->setEnabled(_ventanas.FMiembros->PuedeDeshacerBorrado());
+}
+
+void TFPrincipal::mnuDeshacerBorradoClick()
+{
+    if (!_ventanas.FMiembros->PuedeDeshacerBorrado())
+        return;
+    // The member comes back where the user sees it.
+    MostrarPagina(tbMiembros);
+    _ventanas.FMiembros->DeshacerBorrado();
 }

@@ -139,6 +139,8 @@ void TFPrincipal::SalvarDatos(const QString &sNombre, const QString &)
     currentZOV->SaveToFile(fichero, kDataFilePassPhrase);
     _ficheroActual = fichero;
     LimpiarModificado();
+    // What the file holds is the application now: a removed member stays removed.
+    _ventanas.FMiembros->OlvidarBorrado();
 }
 
 void TFPrincipal::tbCleanClick()

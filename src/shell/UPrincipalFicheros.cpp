@@ -10,6 +10,7 @@
 #include "Prompts.h"
 #include "UAuxiliar.h"
 #include "UDatos.h"
+#include "UImportarMiembros.h"
 #include "UPrincipal.h"
 
 #include <QDialog>
@@ -138,10 +139,21 @@ void TFPrincipal::tbMemberImportClick()
     if (!fichero)
         return;
     TPaginaMiembros *miembros = _ventanas.FMiembros;
-    // Edits on the members page join the data object first, so that rebuilding
-    // the page's list after the import keeps them.
-    miembros->ApplyChanges();
-    if (currentZOV->LoadDataMembers(*fichero, kDataFilePassPhrase) < 0)
+    // The members as the page has them, edits included, to tell which are
+    // there already; the flags stay as they are until something is imported.
+    miembros->GetZOV();
+    const TDatosRegistroZOV::TMiembrosLeidos leidos = TDatosRegistroZOV::ReadDataMembers(*fichero, kDataFilePassPhrase);
+    TDatosMiembros &propios = currentZOV->ZOV.Miembros;
+    if (!leidos.miembros.isEmpty()) {
+        TFImportarMiembros elegir(propios, leidos.miembros, QFileInfo(*fichero).fileName(), this);
+        if (_prompts.RunModal(elegir) != QDialog::Accepted) {
+            MsgBar(kNoImportados);
+            return;
+        }
+        ImportarElegidos(propios, leidos.miembros, elegir.Eleccion());
+    }
+    // Neither the application nor the file has a member: nothing more.
+    if (propios.isEmpty())
         return;
     miembros->ReloadZOV();
     // The imported members are an edit of the page.
@@ -151,7 +163,7 @@ void TFPrincipal::tbMemberImportClick()
     UpdateViewControls();
     ActualizarProblemas();
     MsgBar(kImportados);
-    AvisarSustituidos();
+    AvisarSustituidos(leidos.sustituidos);
 }
 
 void TFPrincipal::tbExportToXMLClick()

@@ -473,6 +473,13 @@ TEST(DataFiles, MemberImportAppendsAndGivesTheLastIndex)
         TDatosZOV expected = datos.ZOV;
         expected.Miembros += AsReadBack(other.ZOV).Miembros;
 
+        // Read on their own, the same members, and nothing else touched.
+        const QByteArray documento = datos.SerializedXml();
+        const TDatosRegistroZOV::TMiembrosLeidos leidos = TDatosRegistroZOV::ReadDataMembers(file, kDataFilePassPhrase);
+        EXPECT_EQ(leidos.miembros, AsReadBack(other.ZOV).Miembros);
+        EXPECT_EQ(leidos.sustituidos, 0);
+        EXPECT_EQ(datos.SerializedXml(), documento);
+
         EXPECT_EQ(datos.LoadDataMembers(file, kDataFilePassPhrase), c.lastIndex);
         EXPECT_EQ(datos.ZOV, expected);
     }
@@ -501,6 +508,7 @@ TEST(DataFiles, MemberImportPassesTheReadErrorsOn)
         const TDatosZOV before = datos.ZOV;
         EXPECT_EQ(FirstLine(ErrorOf([&] { datos.LoadDataMembers(c.file, c.pass); })), c.error);
         EXPECT_EQ(datos.ZOV.Miembros, before.Miembros);
+        EXPECT_EQ(FirstLine(ErrorOf([&] { TDatosRegistroZOV::ReadDataMembers(c.file, c.pass); })), c.error);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -199,6 +200,36 @@ TEST_P(BorrarTest, AsksThenDropsTheShownMemberWithItsEdits)
     EXPECT_EQ(NombresEnLista(), c.quedan);
 }
 
+// Undoing the removal puts the member back at its place as the page showed
+// it, shows it, and leaves the page modified as it was before the removal.
+TEST_P(BorrarTest, UndoPutsTheMemberBackAsItWasShown)
+{
+    const TCasoBorrar &c = GetParam();
+    Cargar(ExampleWithMembers(c.miembros));
+    Pag().SetIndex(c.posicion);
+    Escribir("txtRazonSocial", "EDITADO");
+    const QStringList antes = NombresEnLista();
+    Pag().SetModified(false);
+    QSignalSpy avisos(&Pag(), &TVistaPagina::DeshacerCambiado);
+    _prompts.AnswerMessage(c.respuesta);
+    Pulsar("sbRemove");
+    _prompts.TakeMessages();
+    const bool borrado = c.respuesta == TMsgResult::Yes;
+    EXPECT_EQ(Pag().PuedeDeshacerBorrado(), borrado);
+    EXPECT_EQ(avisos.size(), borrado ? 1 : 0);
+    EXPECT_EQ(TakeStatus().contains(QStringLiteral("Miembro borrado. Ctrl+Z para deshacer.")), borrado);
+
+    Pag().DeshacerBorrado();
+    EXPECT_EQ(NombresEnLista(), antes);
+    EXPECT_EQ(Pag().GetIndex(), c.posicion);
+    EXPECT_EQ(Texto("txtRazonSocial"), "EDITADO");
+    EXPECT_EQ(Texto("meIndex"), QString::number(c.posicion));
+    EXPECT_FALSE(Pag().Modified()) << "as before the removal";
+    EXPECT_FALSE(Pag().PuedeDeshacerBorrado()) << "once";
+    EXPECT_EQ(avisos.size(), borrado ? 2 : 0);
+    EXPECT_EQ(TakeStatus().contains(QStringLiteral("Miembro recuperado.")), borrado);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Miembros, BorrarTest,
     ::testing::Values(TCasoBorrar{"segundoDeTres", 3, 2, TMsgResult::Yes, {"SOCIO 1", "SOCIO 3"}, 2},
@@ -208,6 +239,48 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasoBorrar{"unico", 1, 1, TMsgResult::Yes, {}, 0},
                       TCasoBorrar{"no", 3, 2, TMsgResult::No, {"SOCIO 1", "EDITADO", "SOCIO 3"}, 2}),
     NombreDelCaso);
+
+// Only the last member removed comes back, and only until the list changes
+// otherwise or the page forgets it; an edit since the removal keeps the page
+// modified.
+TEST_F(MiembrosTest, OnlyTheLastRemovalComesBackUntilTheListChanges)
+{
+    const auto borrar = [this](int posicion) {
+        Pag().SetIndex(posicion);
+        _prompts.AnswerMessage(TMsgResult::Yes);
+        Pulsar("sbRemove");
+        _prompts.TakeMessages();
+    };
+    Cargar(ExampleWithMembers(4));
+    borrar(2);
+    borrar(3);
+    Pag().SetModified(false);
+    Escribir("txtRazonSocial", "NUEVO NOMBRE");
+    Pag().DeshacerBorrado();
+    EXPECT_EQ(NombresEnLista(), (QStringList{"NUEVO NOMBRE", "SOCIO 3", "SOCIO 4"}));
+    EXPECT_EQ(Pag().GetIndex(), 3);
+    EXPECT_TRUE(Pag().Modified()) << "edited since the removal";
+    Pag().DeshacerBorrado();
+    EXPECT_EQ(Pag().Count(), 3) << "nothing more to bring back";
+
+    const std::function<void()> cambios[] = {
+        [this] { Pulsar("sbAdd"); },
+        [this] { Pag().ReloadZOV(); },
+        [this] { Pag().OlvidarBorrado(); },
+    };
+    for (const auto &cambio : cambios) {
+        borrar(1);
+        ASSERT_TRUE(Pag().PuedeDeshacerBorrado());
+        const int miembros = Pag().Count();
+        cambio();
+        EXPECT_FALSE(Pag().PuedeDeshacerBorrado());
+        const QStringList lista = NombresEnLista();
+        Pag().DeshacerBorrado();
+        EXPECT_EQ(NombresEnLista(), lista) << "nothing comes back";
+        EXPECT_GE(Pag().Count(), miembros);
+    }
+    TakeStatus();
+}
 
 TEST_F(MiembrosTest, RemovingWhileTheIndexBoxHasTheFocusRaisesNoError)
 {

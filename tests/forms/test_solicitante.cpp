@@ -5,6 +5,7 @@
 #include "ComprobacionFixture.h"
 #include "PaginaFixture.h"
 #include "Regional.h"
+#include "SumaEnCurso.h"
 #include "USolicitante.h"
 
 #include <QAbstractButton>
@@ -483,6 +484,31 @@ TEST_P(ReglasSolicitanteTest, StopsAtItsFieldWithItsMessage)
     ASSERT_NE(campo, nullptr);
     EXPECT_EQ(campo->objectName(), QString::fromLatin1(GetParam().campo));
     EXPECT_EQ(Mensaje(campo), QString::fromUtf8(GetParam().mensaje));
+}
+
+// The running sums beside the governing bodies and the funding agree with the
+// check on each case of the table, its rule alone broken: a marked sum means
+// the check fails, and a check that stops at a sum's field marks that sum.
+TEST_P(ReglasSolicitanteTest, TheRunningSumsAgreeWithTheCheck)
+{
+    TDatosZOV zov = ExampleApplication();
+    GetParam().romper(zov.Solicitante);
+    Cargar(zov);
+    const QList<TSumaEnCurso *> sumas = Pagina()->findChildren<TSumaEnCurso *>();
+    ASSERT_EQ(sumas.size(), 2);
+    QList<bool> cuadran;
+    for (const TSumaEnCurso *suma : sumas)
+        cuadran.append(suma->Cuadra());
+    const QWidget *campo = Pag().ValidateView();
+    for (qsizetype i = 0; i < sumas.size(); ++i) {
+        SCOPED_TRACE(sumas[i]->objectName().toStdString() + ": " + sumas[i]->Texto().toStdString());
+        if (!cuadran[i]) {
+            EXPECT_NE(campo, nullptr) << "a marked sum, a check that passes";
+        }
+        if (campo && campo == Pag().Registro().Campo(sumas[i]->Suma().campo)) {
+            EXPECT_FALSE(cuadran[i]) << "the check stops at the sum's field, the sum unmarked";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Reglas, ReglasSolicitanteTest, ::testing::ValuesIn(kReglas), NombreDelCaso);

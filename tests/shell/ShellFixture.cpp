@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -196,6 +197,14 @@ void ShellTest::CargarEjemplo(const TEjemplo &e)
     _prompts.TakeDialogs();
     ASSERT_EQ(Zov().Solicitud.Entidad.RazonSocial, e.razonSocial);
     TakeStatus();
+}
+
+void ShellTest::ImportarTodosLosMiembros()
+{
+    _prompts.AnswerDialog([](QDialog &d) {
+        d.findChild<QPushButton *>(QStringLiteral("btnTodos"))->click();
+        d.findChild<QPushButton *>(QStringLiteral("btnImportar"))->click();
+    });
 }
 
 QStringList ShellTest::TakeStatus()

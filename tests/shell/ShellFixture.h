@@ -79,6 +79,9 @@ protected:
     void CrearYCargar(const QString &typed);
     // Loads the application e after writing its data file.
     void CargarEjemplo(const TEjemplo &e);
+    // Answers the chooser of the members to import: every member ticked, even
+    // those there already, then "Importar".
+    void ImportarTodosLosMiembros();
     // Takes the status messages written since the last take.
     QStringList TakeStatus();
 

@@ -83,12 +83,15 @@ protected:
         const TEjemplo otra{QStringLiteral("OTRA"), kCIF, QStringLiteral("GESTORA"), {QStringLiteral("TRES")}};
         EscribirFichero(fichero, otra, QByteArray(c.boton) == "tbImportXML" ? QString() : kDataFilePassPhrase);
         _prompts.AnswerFile(fichero);
+        if (!c.reemplaza)
+            ImportarTodosLosMiembros();
         return fichero;
     }
     void Importar()
     {
         Click(GetParam().boton);
         _prompts.TakeFileRequests();
+        _prompts.TakeDialogs();
         ASSERT_TRUE(TakeStatus().contains(QStringLiteral("Datos importados correctamente.")));
     }
 };
@@ -326,6 +329,8 @@ TEST_F(ShellTest, ImportsSayHowManyCharactersBecameQuestionMarks)
         if (caso.reemplaza)
             _prompts.AnswerMessage(TMsgResult::No);
         _prompts.AnswerFile(caso.fichero);
+        if (QByteArray(caso.boton) == "tbMemberImport")
+            ImportarTodosLosMiembros();
         Click(caso.boton);
         _prompts.TakeFileRequests();
         EXPECT_EQ(_prompts.TakeMessages(),
@@ -356,6 +361,7 @@ TEST_F(ShellTest, ImportedMembersFollowTheApplicationsOwnAndKeepItsEdits)
     EscribirFichero(fichero, {QStringLiteral("OTRA"), {}, {}, {QStringLiteral("TRES")}});
 
     _prompts.AnswerFile(fichero);
+    ImportarTodosLosMiembros();
     Click("tbMemberImport");
     EXPECT_EQ(_prompts.TakeFileRequests(), QList{Abrir(kFiltroZOV)});
     EXPECT_EQ(Nombres(Zov().Miembros),

@@ -27,6 +27,7 @@ const struct
     QStringList comandos;
 } kMenus[] = {
     {"&Archivo", {"tbLoad", "tbSave", "tbPreview", "tbSend", "mnuSalir"}},
+    {"&Editar", {"mnuDeshacerBorrado"}},
     {"&Cuestionarios",
      {"tbSolicitud", "tbSolicitante", "tbMiembros", "tbClean", "tbCheck", "mnuProblemas", "mnuProblemaSiguiente",
       "mnuProblemaAnterior"}},
@@ -109,6 +110,7 @@ TEST_F(TecladoTest, StandardShortcutsRunTheirCommands)
         {"mnuProblemas", QKeySequence(QStringLiteral("Ctrl+F8"))},
         {"mnuProblemaSiguiente", QKeySequence(QStringLiteral("F8"))},
         {"mnuProblemaAnterior", QKeySequence(QStringLiteral("Shift+F8"))},
+        {"mnuDeshacerBorrado", QKeySequence(QStringLiteral("Ctrl+Z"))},
     };
     for (const auto &a : atajos)
         EXPECT_EQ(Accion(a.comando)->shortcut(), a.atajo) << a.comando;
