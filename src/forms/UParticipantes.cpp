@@ -407,12 +407,27 @@ void TFMiembros::RefreshView()
     setEnabled(Datos() != nullptr);
 }
 
+void TFMiembros::CopiarEn(TDatosZOV &zov) const
+{
+    TDatosMiembros miembros;
+    miembros.reserve(Count());
+    for (const TMiembro &miembro : _miembros)
+        miembros.append(miembro.Miembro());
+    if (Datos() && ValidateIndex(_index))
+        miembros[_index - 1] = MiembroEnPantalla();
+    zov.Miembros = std::move(miembros);
+}
+
 void TFMiembros::RefreshData()
 {
     if (!Datos() || !ValidateIndex(_index))
         return;
-    TMiembro &miembro = _miembros[_index - 1];
-    TDatosMiembro m = miembro.Miembro();
+    _miembros[_index - 1].SetMiembro(MiembroEnPantalla());
+}
+
+TDatosMiembro TFMiembros::MiembroEnPantalla() const
+{
+    TDatosMiembro m = Miembro(_index).Miembro();
     // A member read with fewer lines gets all three; lines after the third stay.
     if (m.ProductosLineas.size() < kLineasProducto)
         m.ProductosLineas.resize(kLineasProducto);
@@ -422,7 +437,7 @@ void TFMiembros::RefreshData()
     _productos.Copiar(m);
     _personal.Copiar(m);
     _observaciones.Copiar(m);
-    miembro.SetMiembro(m);
+    return m;
 }
 
 void TFMiembros::MostrarNaturaleza(const QString &descriptor)

@@ -46,6 +46,8 @@ public:
     // Writes the shown member back, then copies the working list into the data
     // object's members; Modified and Control stay as they are.
     TDatosRegistroZOV *GetZOV() override;
+    // The working list, with the member shown as its boxes hold it.
+    void CopiarEn(TDatosZOV &zov) const override;
     // Shows the member at the current position (an empty, disabled data area
     // at position 0); Modified stays as it is.
     void RefreshView() override;
@@ -79,6 +81,8 @@ public:
     void CleanView();
     // Writes the shown member into its place in the working list.
     void RefreshData();
+    // The shown member as its boxes hold it.
+    TDatosMiembro MiembroEnPantalla() const;
     // Shows the first member when the position is no longer valid (none when
     // the list is empty).
     void RefreshIndex();

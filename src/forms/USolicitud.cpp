@@ -374,7 +374,12 @@ TDatosRegistroZOV *TFSolicitud::GetZOV()
 {
     if (!Datos())
         return nullptr;
-    TDatosSolicitud &s = Solicitud();
+    CopiarSolicitud(Solicitud());
+    return Datos();
+}
+
+void TFSolicitud::CopiarSolicitud(TDatosSolicitud &s) const
+{
     s.Representantes.resize(kRepresentantes);
     s.PersonasApoderadas.resize(kApoderados);
     _entidad.Copiar(s);
@@ -388,7 +393,6 @@ TDatosRegistroZOV *TFSolicitud::GetZOV()
     _notificacion.Copiar(s);
     _documentos.Copiar(s);
     _autorizacion.Copiar(s);
-    return Datos();
 }
 
 void TFSolicitud::RefreshView()

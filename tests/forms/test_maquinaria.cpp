@@ -53,6 +53,7 @@ public:
     }
     void RefreshView() override { _seccion.Mostrar(registro, repeticiones); }
     QWidget *ValidateView() override { return nullptr; }
+    void CopiarEn(TDatosZOV &) const override {}
 
     void NombreExit(QWidget *campo)
     {
@@ -345,6 +346,7 @@ public:
     TDatosRegistroZOV *GetZOV() override { return Datos(); }
     void RefreshView() override {}
     QWidget *ValidateView() override { return nullptr; }
+    void CopiarEn(TDatosZOV &) const override {}
 
     TSeccion<TPaginaFilas, TFilas> filas;
 };
@@ -401,6 +403,7 @@ public:
     TDatosRegistroZOV *GetZOV() override { return Datos(); }
     void RefreshView() override {}
     QWidget *ValidateView() override { return nullptr; }
+    void CopiarEn(TDatosZOV &) const override {}
 
     void UnoExit(QWidget *) { PonerTexto(Registro().Campo(QStringLiteral("txtDos")), reescrito); }
     void DosExit(QWidget *) { PonerTexto(Registro().Campo(QStringLiteral("txtUno")), reescrito); }
@@ -612,6 +615,7 @@ public:
         setEnabled(Datos() != nullptr);
     }
     QWidget *ValidateView() override { return nullptr; }
+    void CopiarEn(TDatosZOV &) const override {}
 
 private:
     TSeccion<TPaginaCuadro, TDatosSolicitante> _cuadro;
