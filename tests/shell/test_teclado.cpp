@@ -26,7 +26,7 @@ const struct
     const char *titulo;
     QStringList comandos;
 } kMenus[] = {
-    {"&Archivo", {"tbLoad", "tbSave", "tbPreview", "tbSend", "mnuSalir"}},
+    {"&Archivo", {"tbLoad", "tbSave", "mnuVersiones", "tbPreview", "tbSend", "mnuSalir"}},
     {"&Cuestionarios", {"tbSolicitud", "tbSolicitante", "tbMiembros", "tbClean", "tbCheck"}},
     {"&Herramientas", {"tbImport", "tbImportXML", "tbMemberImport", "tbExportToXML", "tbExport", "tbBrowser"}},
     {"A&yuda", {"tbAbout"}},
