@@ -240,6 +240,9 @@ void TFSolicitudes::sbBorrarClick()
 {
     if (Solicitante().isEmpty())
         return;
+    // Refused before the question when another program has it open.
+    const std::optional<QString> fichero = FicheroDatosExistente(Solicitante());
+    const TBloqueoSolicitud bloqueo = fichero ? _bloquear(*fichero, Solicitante()) : TBloqueoSolicitud();
     if (!MsgConfirm(_prompts, QStringLiteral("Esta acción borrará definitivamente todos los datos de la solicitud de "
                                              "inscripción. ¿Desea continuar? Podrá recuperarla desde «Versiones "
                                              "anteriores».")))
@@ -247,8 +250,6 @@ void TFSolicitudes::sbBorrarClick()
     // Whether the file goes or not, the list shows what the folder holds; a
     // file that cannot be deleted is reported with its reason.
     const auto refrescar = qScopeGuard([this] { RefreshView(); });
-    if (const std::optional<QString> fichero = FicheroDatosExistente(Solicitante())) {
-        const TBloqueoSolicitud bloqueo = _bloquear(*fichero, Solicitante());
+    if (fichero)
         EliminarSolicitud(*fichero);
-    }
 }

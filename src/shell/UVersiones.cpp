@@ -246,6 +246,10 @@ void TFVersiones::RefreshView()
             vista->resizeColumnToContents(c);
     }
     RefreshButtonsState();
+    // Reading the files wrote the reader's progress into the status bar.
+    MsgBar(QStringLiteral("Versiones anteriores: %1. Solicitudes eliminadas: %2.")
+               .arg(_versiones->rowCount())
+               .arg(_eliminadas->rowCount()));
 }
 
 void TFVersiones::RefreshButtonsState()
@@ -283,6 +287,6 @@ void TFVersiones::btnRecuperarClick()
         _prompts.Message(TMsgKind::Confirmation, TMsgButtons::YesNo, PreguntaReemplazar(nombre)) != TMsgResult::Yes)
         return;
     RestaurarEliminada(*version, destino);
-    MsgBar(QStringLiteral("Solicitud «%1» recuperada: está de nuevo en la lista de solicitudes.").arg(nombre));
     RefreshView();
+    MsgBar(QStringLiteral("Solicitud «%1» recuperada: está de nuevo en la lista de solicitudes.").arg(nombre));
 }

@@ -141,7 +141,9 @@ TEST_F(VersionesTest, AVersionOpensAsUnsavedEditsAndTheFileChangesOnlyWhenSaved)
     EXPECT_EQ(Campo(V().FSolicitud, "txtLocalidad")->text(), QStringLiteral("BURGOS"));
 
     Versiones(
-        [](QDialog &d) {
+        [this](QDialog &d) {
+            // Reading each version leaves no load in progress on the status bar.
+            EXPECT_EQ(TakeStatus().last(), QStringLiteral("Versiones anteriores: 1. Solicitudes eliminadas: 0."));
             auto *vista = d.findChild<QTreeView *>(QStringLiteral("tvVersiones"));
             ASSERT_EQ(vista->model()->rowCount(), 1);
             using C = TModeloVersiones::TColumna;
@@ -344,14 +346,12 @@ TEST_F(UnProgramaTest, ASecondProgramCannotOpenOrOverwriteTheApplicationTheFirst
     Pulsar(segundo, "tbSave");
     EXPECT_EQ(otros.TakeMessages(), QList{Abierta(kAcme)}) << "refused before the question about replacing it";
     EXPECT_EQ(FileBytes(DataFile(kAcme)), primera);
-    // Nor delete it (its own renamed application stays unsaved meanwhile).
+    // Nor delete it, refused before the question (its own renamed application
+    // stays unsaved meanwhile).
     otros.AnswerMessage(TMsgResult::No);
     EnLista(otros, kAcme, "sbBorrar");
-    otros.AnswerMessage(TMsgResult::Ok);
     Pulsar(segundo, "tbLoad");
-    const QList<TScriptedPrompts::TShownMessage> cajas = otros.TakeMessages();
-    ASSERT_EQ(cajas.size(), 3);
-    EXPECT_EQ(cajas[2], Abierta(kAcme));
+    EXPECT_EQ(otros.TakeMessages(), (QList{PreguntaGuardar(), Abierta(kAcme)}));
     EXPECT_EQ(FileBytes(DataFile(kAcme)), primera);
 
     // Once the first one has another application open, the second may open it.
