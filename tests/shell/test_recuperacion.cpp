@@ -334,13 +334,13 @@ TEST_F(RecuperacionTest, TheRecoveryOfAnApplicationAnotherProgramHasOpenWaits)
 
 // --- A write that fails ------------------------------------------------------------------
 
-struct TCasoFallo
+struct TCasoFalloRecuperacion
 {
     const char *caso;
     bool carpetaProtegida; // else a disk that fills up
 };
 
-class FalloRecuperacionTest : public RecuperacionTest, public ::testing::WithParamInterface<TCasoFallo>
+class FalloRecuperacionTest : public RecuperacionTest, public ::testing::WithParamInterface<TCasoFalloRecuperacion>
 {
 };
 
@@ -383,6 +383,6 @@ TEST_P(FalloRecuperacionTest, LeavesTheFileAndSaysSoWithoutABox)
 }
 
 INSTANTIATE_TEST_SUITE_P(ShellTest, FalloRecuperacionTest,
-                         ::testing::Values(TCasoFallo{"carpetaDeDatosDeSoloLectura", true},
-                                           TCasoFallo{"discoLleno", false}),
+                         ::testing::Values(TCasoFalloRecuperacion{"carpetaDeDatosDeSoloLectura", true},
+                                           TCasoFalloRecuperacion{"discoLleno", false}),
                          NombreDelCaso);
