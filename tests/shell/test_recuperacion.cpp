@@ -308,6 +308,31 @@ TEST_F(RecuperacionTest, NoAtStartUpKeepsTheChangesAmongTheVersionsAndTheNextIsO
     EXPECT_FALSE(QFileInfo::exists(antigua));
 }
 
+TEST_F(RecuperacionTest, ADamagedRecoveryFileIsNotOfferedButKeptAmongTheVersions)
+{
+    ASSERT_TRUE(QDir().mkpath(TRecuperacion::Carpeta()));
+    const QString danada = TRecuperacion::Carpeta() + QStringLiteral("/Ab3dE5gH~ACME.ZOV");
+    const QByteArray bytes("no es un fichero de datos");
+    ASSERT_TRUE(WriteFileBytes(danada, bytes));
+    Reiniciar();
+    TakeStatus();
+
+    Principal().OfrecerRecuperacion();
+    EXPECT_TRUE(_prompts.TakeMessages().isEmpty());
+    EXPECT_EQ(TakeStatus().last(),
+              QStringLiteral("Una copia de recuperación que no se puede leer queda entre las versiones anteriores."));
+    EXPECT_EQ(EnRecuperacion(), QStringList()) << "no diagnostic copy, no lock left behind";
+    const QList<TVersion> apartadas = VersionesDe(QStringLiteral("ACME.ZOV"));
+    ASSERT_EQ(apartadas.size(), 1);
+    EXPECT_EQ(apartadas[0].tipo, TTipoVersion::SinGuardar);
+    EXPECT_EQ(FileBytes(apartadas[0].fichero), bytes);
+    // Nothing was loaded, and the next start finds nothing to offer.
+    EXPECT_TRUE(Zov().Solicitud.Entidad.RazonSocial.isEmpty());
+    Reiniciar();
+    Principal().OfrecerRecuperacion();
+    EXPECT_TRUE(_prompts.TakeMessages().isEmpty());
+}
+
 TEST_F(RecuperacionTest, TheRecoveryOfAnApplicationAnotherProgramHasOpenWaits)
 {
     CargarAcme();
