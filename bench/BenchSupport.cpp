@@ -65,12 +65,18 @@ void PrintSummary(const TSummaryReporter &reporter, std::span<const TComparison>
         }
         const double value =
             baseline ? Figure(*measured, c, false) / Figure(*baseline, c, false) : Figure(*measured, c, true);
-        const char *unit = baseline ? " x" : " s";
-        std::printf("| %s | %s | %s | %.2f%s | ", c.label, c.measured, c.baseline ? c.baseline : "-", value, unit);
-        if (c.target > 0)
-            std::printf("<= %.2f%s | %s |\n", c.target, unit, value <= c.target ? "yes" : "NO");
-        else
-            std::printf("- | - |\n");
+        // Ratios to two decimals; times in seconds to three significant digits
+        // (some take a fraction of a millisecond).
+        const char *format = baseline ? "%.2f x" : "%.3g s";
+        std::printf("| %s | %s | %s | ", c.label, c.measured, c.baseline ? c.baseline : "-");
+        std::printf(format, value);
+        if (c.target > 0) {
+            std::printf(" | <= ");
+            std::printf(format, c.target);
+            std::printf(" | %s |\n", value <= c.target ? "yes" : "NO");
+        } else {
+            std::printf(" | - | - |\n");
+        }
     }
 }
 

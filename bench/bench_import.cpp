@@ -6,7 +6,13 @@
 //   BM_ImportXml        "Importar datos desde XML" of an application
 //   BM_ImportMembers    "Importar datos de miembros" of a data file into an
 //                       application of two members
+//   BM_RecoveryWrite    the recovery file of an imported application's
+//                       unsaved edits: what the user-interface thread spends
+//                       (the copy of the pages, the start of the writing thread)
+//   BM_RecoveryWriteWhole  the same until the file is written and the status
+//                       bar says so (the document, the cipher, the synced file)
 #include "BenchSupport.h"
+#include "Recuperacion.h"
 #include "RegZOV.h"
 #include "SampleZov.h"
 #include "ScriptedPrompts.h"
@@ -74,6 +80,8 @@ void Click(const char *button, const QString &file, bool replaces)
     program.prompts.AnswerFile(file);
     program.windows.FPrincipal->findChild<QToolButton *>(QString::fromLatin1(button))->click();
     QApplication::processEvents();
+    // No recovery write of the imported application while the other benchmarks run.
+    program.windows.FPrincipal->Recuperacion().Quitar();
     program.pending = true;
     if (!program.prompts.AllAnswersUsed() || program.prompts.TakeMessages().size() != (asks ? 1 : 0))
         std::abort();
@@ -100,9 +108,44 @@ void BM_ImportMembers(benchmark::State &state)
 }
 BENCHMARK(BM_ImportMembers)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// An edit of the imported application, then the recovery write; `entera`
+// also waits for the writing thread (outside the clock when not).
+void RecoveryWrite(benchmark::State &state, bool entera)
+{
+    Click("tbImportXML", WrittenApplication(int(state.range(0)), QStringLiteral(".xml"), QString()), true);
+    TRecuperacion &recuperacion = Program().windows.FPrincipal->Recuperacion();
+    for (auto _ : state) {
+        recuperacion.Anotar();
+        recuperacion.Escribir();
+        if (!entera)
+            state.PauseTiming();
+        recuperacion.Esperar();
+        if (!entera)
+            state.ResumeTiming();
+    }
+    if (recuperacion.Fichero().isEmpty())
+        std::abort();
+    recuperacion.Quitar();
+}
+
+void BM_RecoveryWrite(benchmark::State &state)
+{
+    RecoveryWrite(state, false);
+}
+BENCHMARK(BM_RecoveryWrite)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RecoveryWriteWhole(benchmark::State &state)
+{
+    RecoveryWrite(state, true);
+}
+BENCHMARK(BM_RecoveryWriteWhole)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 constexpr TComparison kComparisons[] = {
     {"XML import of 10 000 members in the program", "BM_ImportXml/10000/real_time", nullptr, nullptr, 1.0},
     {"member import of 10 000 members in the program", "BM_ImportMembers/10000/real_time", nullptr, nullptr, 1.0},
+    {"recovery write of 1 000 members, user-interface thread", "BM_RecoveryWrite/1000/real_time", nullptr, nullptr,
+     0.05},
+    {"recovery write of 1 000 members, until written", "BM_RecoveryWriteWhole/1000/real_time", nullptr, nullptr, 0},
 };
 
 } // namespace

@@ -95,6 +95,36 @@ void RemoveFile(const QString &fileName)
         FailOnFile(TFileStep::Remove, fileName, SpanishCause(file.errorString()));
 }
 
+void CheckRemovable(const QString &fileName)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(fileName).absolutePath());
+    if (faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        FailOnFile(TFileStep::Remove, fileName, CauseOfError(errno));
+}
+
+void MakePrivateFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    QDir().mkpath(info.absolutePath());
+    const QByteArray path = QFile::encodeName(info.absoluteFilePath());
+    constexpr mode_t kOwnerOnly = S_IRWXU;
+    if (mkdir(path.constData(), kOwnerOnly) == 0)
+        return;
+    if (errno != EEXIST)
+        FailOnFile(TFileStep::Folder, folder, CauseOfError(errno));
+    struct stat st = {};
+    if (lstat(path.constData(), &st) != 0)
+        FailOnFile(TFileStep::Folder, folder, CauseOfError(errno));
+    if (!S_ISDIR(st.st_mode))
+        FailOnFile(TFileStep::Folder, folder, QStringLiteral("ya existe algo con ese nombre que no es una carpeta"));
+    if (st.st_uid != geteuid())
+        FailOnFile(TFileStep::Folder, folder, QStringLiteral("la carpeta existente es de otro usuario"));
+    // Others lose their access; what the user took from themselves stays taken.
+    constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
+    if ((st.st_mode & kOthers) != 0 && chmod(path.constData(), st.st_mode & 07777 & ~kOthers) != 0)
+        FailOnFile(TFileStep::Folder, folder, CauseOfError(errno));
+}
+
 TFileAccess AccessFor(const QString &fileName, bool privateContent)
 {
     if (privateContent)

@@ -81,6 +81,16 @@ QByteArray ReadWholeFile(const QString &fileName, qint64 maxSize);
 
 // Deletes fileName; EFileError naming the file and the cause when it cannot.
 void RemoveFile(const QString &fileName);
+// EFileError, as RemoveFile gives it, when the folder of fileName does not let
+// it be deleted: for a step that must come before the deletion.
+void CheckRemovable(const QString &fileName);
+
+// Makes folder (and the folders above it that are missing) a folder that only
+// the user may enter: created so, or, when it is one of the user's own
+// already, with every permission of others taken away. EFileError when it
+// cannot be made, or when something else stands at its name (a file, a link,
+// someone else's folder).
+void MakePrivateFolder(const QString &folder);
 
 // OwnerOnly for private content (data files and their diagnostic files) and for
 // every file of the data folder; Default otherwise.

@@ -42,7 +42,7 @@ constexpr std::pair<const char *, const char16_t *> kQtCauses[] = {
 constexpr const char16_t *kSteps[] = {
     u"No se puede crear el fichero «%1»: %2.",   u"No se puede escribir el fichero «%1»: %2.",
     u"No se puede guardar el fichero «%1»: %2.", u"No se puede leer el fichero «%1»: %2.",
-    u"No se puede borrar el fichero «%1»: %2.",
+    u"No se puede crear la carpeta «%1»: %2.",   u"No se puede borrar el fichero «%1»: %2.",
 };
 static_assert(std::size(kSteps) == std::size_t(TFileStep::Remove) + 1, "one message per step");
 

@@ -13,6 +13,7 @@ enum class TFileStep
     Write,   // "No se puede escribir el fichero «%1»: %2."
     Replace, // "No se puede guardar el fichero «%1»: %2."
     Read,    // "No se puede leer el fichero «%1»: %2."
+    Folder,  // "No se puede crear la carpeta «%1»: %2."
     Remove,  // "No se puede borrar el fichero «%1»: %2."
 };
 

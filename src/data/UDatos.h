@@ -94,6 +94,10 @@ public:
     // system's EFileError when the file cannot be created, 4093 when writing it
     // fails; enciphered: 4097.
     bool SaveToFile(const QString &argFile, const QString &argPass);
+    // The bytes an enciphered SaveToFile writes (for a write of the caller's
+    // own, such as the recovery file's): 4078 and 4099 as SaveToFile, 4097 when
+    // the cipher fails.
+    QByteArray DataFileBytes(const QString &argPass);
     // Deciphers the data file into the document; "Error: 5001. ..." wrapping the
     // cause on failure (a file missing, a folder, unreadable or too large, or the
     // parser's line and message), the document then new and empty, the records

@@ -63,13 +63,19 @@ void SavePlain(const QString &fileName, const QByteArray &xml)
     }
 }
 
-void SaveEnciphered(const QString &fileName, QByteArray xml, const QString &pass)
+// Runs step; any failure of it becomes "Error: 4097. ..." wrapping the cause.
+template <class F> auto AsEncipherError(F &&step)
 {
     try {
-        SaveBytes(fileName, Encipher(std::move(xml), pass), AccessFor(fileName, true));
+        return step();
     } catch (const std::exception &e) {
         throw EZOVError(kEncipherFailed, e);
     }
+}
+
+void SaveEnciphered(const QString &fileName, QByteArray xml, const QString &pass)
+{
+    AsEncipherError([&] { SaveBytes(fileName, Encipher(std::move(xml), pass), AccessFor(fileName, true)); });
 }
 
 // The deciphered bytes of a data file whose document did not load, for
@@ -122,6 +128,12 @@ bool TDatosRegistroZOV::SaveToFile(const QString &argFile, const QString &argPas
     }
     SaveEnciphered(argFile, std::move(xml), argPass);
     return true;
+}
+
+QByteArray TDatosRegistroZOV::DataFileBytes(const QString &argPass)
+{
+    QByteArray xml = BuildCheckedXml(kReparseFailed);
+    return AsEncipherError([&] { return Encipher(std::move(xml), argPass); });
 }
 
 void TDatosRegistroZOV::ReadDataFile(const QString &argFile, const QString &argPass, TCopiaDiagnostico copia)

@@ -28,6 +28,11 @@
 // check (ValidateView) begins with the hiding steps, and its rules may tidy
 // the boxes they check (trim a text, empty a row without a name).
 //
+// CopiarEn copies what a page shows into other records, changing nothing at
+// all: not the data object, Modified, the control identifier, the members'
+// working list or any box. The recovery file is written from such a copy while
+// the user types on.
+//
 // Edits. Every edit of the user on a page (each accepted key, each choice in
 // a tick box, radio button or list, each button that changes the application,
 // what the page changes for the user) sets Modified and is told by the page's
@@ -90,6 +95,8 @@ public:
     // Copies the page into the data object and returns it (none without one);
     // see the table above.
     virtual TDatosRegistroZOV *GetZOV() = 0;
+    // Copies what the page shows into its part of zov, and changes nothing else.
+    virtual void CopiarEn(TDatosZOV &zov) const = 0;
     // Shows the data object. The application page also clears Modified.
     virtual void RefreshView() = 0;
     // Copies the page into the data object; when the page was modified, first

@@ -413,6 +413,17 @@ void TFMiembros::RefreshView()
     setEnabled(Datos() != nullptr);
 }
 
+void TFMiembros::CopiarEn(TDatosZOV &zov) const
+{
+    TDatosMiembros miembros;
+    miembros.reserve(Count());
+    for (const TMiembro &miembro : _miembros)
+        miembros.append(miembro.Miembro());
+    if (Datos() && ValidateIndex(_index))
+        miembros[_index - 1] = MiembroMostrado();
+    zov.Miembros = std::move(miembros);
+}
+
 void TFMiembros::RefreshData()
 {
     if (Datos() && ValidateIndex(_index))

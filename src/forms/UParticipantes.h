@@ -47,6 +47,8 @@ public:
     // Writes the shown member back, then copies the working list into the data
     // object's members; Modified and Control stay as they are.
     TDatosRegistroZOV *GetZOV() override;
+    // The working list, with the member shown as its boxes hold it.
+    void CopiarEn(TDatosZOV &zov) const override;
     // Shows the member at the current position (an empty, disabled data area
     // at position 0); Modified stays as it is.
     void RefreshView() override;

@@ -451,9 +451,12 @@ void TFSolicitante::LlenarCnae()
 
 void TFSolicitante::CopiarPagina()
 {
-    if (!Datos())
-        return;
-    TDatosSolicitante &s = Solicitante();
+    if (Datos())
+        CopiarPagina(Solicitante());
+}
+
+void TFSolicitante::CopiarPagina(TDatosSolicitante &s) const
+{
     _identificacion.Copiar(s);
     _actividad.Copiar(s);
     _naturaleza.Copiar(s);

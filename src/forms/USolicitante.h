@@ -24,6 +24,7 @@ public:
     // A full apply: copies the whole page into `Solicitante`, then empties the
     // control identifier when the page was modified, then clears Modified.
     TDatosRegistroZOV *GetZOV() override;
+    void CopiarEn(TDatosZOV &zov) const override { CopiarPagina(zov.Solicitante); }
     // Shows `Solicitante`; Modified stays as it is.
     void RefreshView() override;
     // Hides (runs the focused field's exit handler and applies), then runs the
@@ -76,9 +77,10 @@ private:
     }
     void CrearBotonCopiar();
     void LlenarCnae();
-    // Copies every field of the page into `Solicitante`; Modified and the
-    // control identifier stay as they are.
+    // Copies every field of the page into `Solicitante` (or s); Modified and
+    // the control identifier stay as they are.
     void CopiarPagina();
+    void CopiarPagina(TDatosSolicitante &s) const;
     void MostrarAmbito(const TActividad &actividad);
     void ValidateCIFOnExit(TAlignEdit *caja);
     void PonerProvincia(const TRefCampo &cpostal, const TRefCampo &provincia);

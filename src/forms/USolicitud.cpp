@@ -380,7 +380,12 @@ TDatosRegistroZOV *TFSolicitud::GetZOV()
 {
     if (!Datos())
         return nullptr;
-    TDatosSolicitud &s = Solicitud();
+    CopiarSolicitud(Solicitud());
+    return Datos();
+}
+
+void TFSolicitud::CopiarSolicitud(TDatosSolicitud &s) const
+{
     s.Representantes.resize(kRepresentantes);
     s.PersonasApoderadas.resize(kApoderados);
     _entidad.Copiar(s);
@@ -394,7 +399,6 @@ TDatosRegistroZOV *TFSolicitud::GetZOV()
     _notificacion.Copiar(s);
     _documentos.Copiar(s);
     _autorizacion.Copiar(s);
-    return Datos();
 }
 
 void TFSolicitud::RefreshView()

@@ -20,6 +20,7 @@ public:
 
     // Copies the page into `Solicitud`; Modified and Control stay as they are.
     TDatosRegistroZOV *GetZOV() override;
+    void CopiarEn(TDatosZOV &zov) const override { CopiarSolicitud(zov.Solicitud); }
     void RefreshView() override;
     // Trims the boxes as the rules go, and leaves the model holding the boxes'
     // texts as they are afterwards.
@@ -45,6 +46,7 @@ private:
     using TSeccionSolicitud = TSeccion<TFSolicitud, TDatosSolicitud>;
 
     TDatosSolicitud &Solicitud() const { return Datos()->ZOV.Solicitud; }
+    void CopiarSolicitud(TDatosSolicitud &s) const;
     void MostrarCargo(int fila, const QString &cargo);
     void MostrarFirmas(TDatosSolicitud &s);
     // A row of people has a name.

@@ -44,6 +44,17 @@ bool EsNombreFicheroValido(const QString &nombre)
     return true;
 }
 
+QString PreguntaReemplazar(const QString &nombre)
+{
+    return QStringLiteral("Ya existe una solicitud con el nombre «%1». ¿Desea reemplazarla?").arg(nombre);
+}
+
+void ComprobarNombreFichero(const QString &nombre)
+{
+    if (!EsNombreFicheroValido(nombre))
+        throw ETextError(QStringLiteral("Error: 4094. El nombre de la solicitud no es válido como nombre de fichero."));
+}
+
 bool EnCarpetaDatos(const QString &fichero)
 {
     const QString carpeta = QFileInfo(GetDataPath()).canonicalFilePath();

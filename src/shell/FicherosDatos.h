@@ -27,6 +27,12 @@ bool CabeEnNombreFichero(const QString &nombre);
 // after trimming, "." or "..", holding "/", "\" or a control character, or too
 // long (CabeEnNombreFichero).
 bool EsNombreFicheroValido(const QString &nombre);
+// "Error: 4094. ..." (ETextError) for a name EsNombreFicheroValido refuses.
+void ComprobarNombreFichero(const QString &nombre);
 
 // Whether `fichero` lies directly in the data folder (links to the folder resolved).
 bool EnCarpetaDatos(const QString &fichero);
+
+// The question before a stored application called `nombre` is replaced by
+// another one (a save under its name, a deleted one put back).
+QString PreguntaReemplazar(const QString &nombre);

@@ -4,6 +4,7 @@
 #include "Apertura.h"
 #include "DiskFile.h"
 #include "PromptsQt.h"
+#include "Recuperacion.h"
 #include "Splash.h"
 #include "UAcercaDe.h"
 #include "UAuxiliar.h"
@@ -16,6 +17,7 @@
 #include "USolicitante.h"
 #include "USolicitud.h"
 #include "UTipoSolicitud.h"
+#include "Versiones.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -66,7 +68,10 @@ TVentanasPrograma CrearVentanas(TPrompts &prompts, const std::function<void(int)
 
 void QuitarRestosDeGuardados()
 {
-    const int restos = RemoveAbandonedTemporaryFiles(LocalAppDataPath());
+    // The data folder, and the hidden ones of the recovery files and the versions.
+    int restos = 0;
+    for (const QString &carpeta : QStringList{LocalAppDataPath(), TRecuperacion::Carpeta()} + CarpetasDeVersiones())
+        restos += RemoveAbandonedTemporaryFiles(carpeta);
     if (restos == 1)
         MsgBar(QStringLiteral("Se ha borrado 1 copia temporal que dejó un guardado interrumpido."));
     else if (restos > 1)
@@ -118,6 +123,11 @@ int RegZOV(QApplication &app)
     TVentanasPrograma ventanas = CrearVentanas(prompts, [&](int p) { splash.SetProgreso(p); });
     prompts.SetVentanaPrincipal(ventanas.FPrincipal.get());
     ventanas.FPrincipal->show();
+    // Once the window shows: the unsaved changes a program that did not close
+    // normally left, then the file named on the command line.
+    QMetaObject::invokeMethod(
+        ventanas.FPrincipal.get(), [principal = ventanas.FPrincipal.get()] { principal->OfrecerRecuperacion(); },
+        Qt::QueuedConnection);
     QTextStream errores(stderr);
     AbrirDeLineaDeOrdenes(*ventanas.FPrincipal, QApplication::arguments().mid(1), errores);
     // The splash stays on top until its timer's first tick closes it.

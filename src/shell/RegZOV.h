@@ -51,9 +51,10 @@ struct TVentanasPrograma
 // `progreso` is told 4, 6, 8 and 10 as the groups of windows exist.
 TVentanasPrograma CrearVentanas(TPrompts &prompts, const std::function<void(int)> &progreso);
 
-// Removes from the data folder the temporary files that saves killed in the
-// middle left (RemoveAbandonedTemporaryFiles), and says in the status bar how
-// many, when there were any.
+// Removes from the data folder, and from its hidden folders of recovery files
+// and versions, the temporary files that saves killed in the middle left
+// (RemoveAbandonedTemporaryFiles), and says in the status bar how many, when
+// there were any.
 void QuitarRestosDeGuardados();
 
 // Qt's Spanish translation of its own texts (file dialogs, standard buttons,

@@ -2,13 +2,12 @@
 #include "UGestionSolicitudes.h"
 
 #include "Cp1252.h"
-#include "DiskFile.h"
 #include "FicherosDatos.h"
 #include "Iconos.h"
 #include "Prompts.h"
 #include "UAuxiliar.h"
+#include "Versiones.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -241,12 +240,16 @@ void TFSolicitudes::sbBorrarClick()
 {
     if (Solicitante().isEmpty())
         return;
+    // Refused before the question when another program has it open.
+    const std::optional<QString> fichero = FicheroDatosExistente(Solicitante());
+    const TBloqueoSolicitud bloqueo = fichero ? _bloquear(*fichero, Solicitante()) : TBloqueoSolicitud();
     if (!MsgConfirm(_prompts, QStringLiteral("Esta acción borrará definitivamente todos los datos de la solicitud de "
-                                             "inscripción. ¿Desea continuar?")))
+                                             "inscripción. ¿Desea continuar? Podrá recuperarla desde «Versiones "
+                                             "anteriores».")))
         return;
     // Whether the file goes or not, the list shows what the folder holds; a
     // file that cannot be deleted is reported with its reason.
     const auto refrescar = qScopeGuard([this] { RefreshView(); });
-    if (const std::optional<QString> fichero = FicheroDatosExistente(Solicitante()))
-        RemoveFile(*fichero);
+    if (fichero)
+        EliminarSolicitud(*fichero);
 }

@@ -4,9 +4,15 @@
 // The application list: a borderless window, shown modally by the load
 // command, that lists the data files of the data folder by name and lets the
 // user pick one, create a new name or delete a file. It returns the chosen
-// name; the main window loads it.
+// name; the main window loads it. A deleted file goes among the versions, from
+// where "Versiones anteriores" can put it back; an application another program
+// has open is not deleted.
+
+#include "BloqueoSolicitud.h"
 
 #include <QDialog>
+
+#include <functional>
 
 class QLabel;
 class QListWidget;
@@ -22,6 +28,12 @@ public:
 
     // The selected name, or "" when none is selected.
     QString Solicitante() const;
+
+    // How the lock of a data file is taken before it is deleted: the main
+    // window's way, so that its own application counts as its own. Without
+    // one, every lock is taken anew.
+    using TBloquear = std::function<TBloqueoSolicitud(const QString &fichero, const QString &nombre)>;
+    void SetBloquear(TBloquear bloquear) { _bloquear = std::move(bloquear); }
 
     // Reads the data folder again and selects the first name.
     void RefreshView();
@@ -48,6 +60,7 @@ private:
     bool Existe(const QString &nombre) const;
 
     TPrompts &_prompts;
+    TBloquear _bloquear = &TBloqueoSolicitud::Tomar;
     QListWidget *sgSolicitudes;
     QLabel *lblVacia;
     QToolButton *sbCrear;

@@ -11,8 +11,10 @@
 #include "PaginaCuestionario.h"
 #include "PanelProblemas.h"
 #include "Prompts.h"
+#include "Recuperacion.h"
 #include "UAuxiliar.h"
 #include "UDatos.h"
+#include "UGestionSolicitudes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,6 +64,15 @@ TFPrincipal::TFPrincipal(TPrompts &prompts, QWidget *parent)
 
     SetMsgBarSink([this](const QString &text) { MostrarMensaje(text); });
     MsgBar(QStringLiteral("Aplicación iniciada."));
+    // The unsaved edits go into the recovery file, which goes once they are
+    // in a data file (or thrown away).
+    _recuperacion =
+        std::make_unique<TRecuperacion>([this] { return CopiaDeLasPaginas(); }, [this] { return FicheroVinculado(); });
+    connect(this, &TFPrincipal::Edicion, _recuperacion.get(), &TRecuperacion::Anotar);
+    connect(this, &TFPrincipal::CambiosPendientes, _recuperacion.get(), [this](bool pendientes) {
+        if (!pendientes)
+            _recuperacion->Quitar();
+    });
     // A file dropped anywhere on the window opens as one named on the command line.
     QApplication::instance()->installEventFilter(
         new TArrastreFicheros(this, [this](const QString &fichero) { AbrirFichero(fichero); }));
@@ -166,6 +177,9 @@ void TFPrincipal::tmMsgTimer()
 void TFPrincipal::SetVentanas(const TVentanas &ventanas)
 {
     _ventanas = ventanas;
+    // Deleting the application open here is this program's own business.
+    _ventanas.FSolicitudes->SetBloquear(
+        [this](const QString &fichero, const QString &nombre) { return BloqueoDe(fichero, nombre); });
     for (TPaginaCuestionario *pagina : Paginas()) {
         connect(pagina->Vista(), &TVistaPagina::Editada, this, &TFPrincipal::AnotarEdicion);
         connect(pagina->Vista(), &TVistaPagina::VistaCambiada, this, &TFPrincipal::ActualizarProblemas);
@@ -376,5 +390,8 @@ void TFPrincipal::closeEvent(QCloseEvent *event)
 {
     bool cerrar = false;
     RunGuarded(_prompts, [&] { cerrar = FormCloseQuery(); });
+    // Closed normally: the edits are in a data file, or the user let them go.
+    if (cerrar)
+        _recuperacion->Quitar();
     event->setAccepted(cerrar);
 }

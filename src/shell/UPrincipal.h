@@ -8,6 +8,8 @@
 // drives both). Every command runs inside the prompt service's guard: an error
 // of the data layer stops the command and shows its message; the program goes on.
 
+#include "BloqueoSolicitud.h"
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QMainWindow>
@@ -36,6 +38,10 @@ class TInforme;
 class TPaginaCuestionario;
 class TPaginaMiembros;
 class TPrompts;
+class TRecuperacion;
+struct TDatosZOV;
+struct TRecuperable;
+struct TVersion;
 
 class TFPrincipal : public QMainWindow
 {
@@ -78,9 +84,11 @@ public:
     // Loads a data file; false, with nothing done, when there is no such file.
     // Errors of the data layer are raised.
     bool LoadData(const QString &argFiledata);
-    // Saves the application as the data file `sNombre` in the data folder.
-    // A name that cannot be a file name, and errors of the data layer, are raised.
-    void SalvarDatos(const QString &sNombre, const QString &sId);
+    // Saves the application as the data file `sNombre` in the data folder,
+    // keeping the file it replaces among the versions. A name that cannot be a
+    // file name, and errors of the data layer, are raised. Returns why the
+    // replaced file could not be kept, or "".
+    QString SalvarDatos(const QString &sNombre, const QString &sId);
     // Opens a file handed to the program (named on its command line, dropped
     // on the window) as a command: a data file of the data folder loads as the
     // load command does; another data file, or an XML file, is imported as the
@@ -88,6 +96,13 @@ public:
     // cannot be read is reported in the error box and changes nothing.
     void AbrirFichero(const QString &fichero);
     void HideWorkForms();
+    // At start-up: offers, one by one and newest first, the unsaved changes
+    // that programs which did not close normally left. "Sí" loads them into the
+    // pages as unsaved edits (and ends the offers); "No" keeps them among the
+    // versions.
+    void OfrecerRecuperacion();
+    // The recovery file of this program's unsaved edits.
+    TRecuperacion &Recuperacion() const { return *_recuperacion; }
 
     // A step between writing the package and its check, given the package's
     // name: where the tests damage a package as a faulty disk would.
@@ -207,6 +222,29 @@ private:
     bool FormCloseQuery();
     void pnlMainResize();
 
+    // --- One program per application, recovery and versions (UPrincipalVersiones.cpp)
+    // The lock of the data file `fichero` of the application `nombre`: the one
+    // held when it is that file's, else a new one (refused with ETextError
+    // when another program holds it).
+    TBloqueoSolicitud BloqueoDe(const QString &fichero, const QString &nombre) const;
+    // Before a save: the data folder, then the lock of the file named after
+    // `nombre` (4094 when the name can be no file name).
+    TBloqueoSolicitud BloqueoParaGuardar(const QString &nombre);
+    // The application as the pages show it, without a change to them.
+    TDatosZOV CopiaDeLasPaginas() const;
+    // The data file of the data folder the application was loaded from or
+    // saved to, or "".
+    QString FicheroVinculado() const;
+    // The data file the open application has, or would get at its first save;
+    // "" when no application is open.
+    QString FicheroDeLaSolicitud() const;
+    // Offers one recovery file; true when the user recovered it.
+    bool OfrecerRecuperable(const TRecuperable &recuperable);
+    void RecuperarCambios(const TRecuperable &recuperable, const TDatosZOV &zov);
+    void mnuVersionesClick();
+    // Opens a version into the pages as unsaved edits.
+    void AbrirVersion(const TVersion &version);
+
     // --- Toolbar commands ------------------------------------------------------
     void tbLoadClick();
     void tbSaveClick();
@@ -271,6 +309,8 @@ private:
     // The data file this application was loaded from or last saved to; empty
     // for a new application.
     QString _ficheroActual;
+    // The lock of the application open (of its data file, or the one it will get).
+    TBloqueoSolicitud _bloqueo;
     bool _encajada = false;
 
     QHash<QByteArray, QAction *> _acciones;
@@ -288,4 +328,6 @@ private:
     // Where the keyboard was before it went to the problem list.
     QPointer<QWidget> _antesDeLaLista;
     std::function<void(const QString &)> _trasEscribirPaquete;
+    // Last: it goes (waiting for a write under way) before what it copies from.
+    std::unique_ptr<TRecuperacion> _recuperacion;
 };

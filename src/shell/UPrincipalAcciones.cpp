@@ -83,6 +83,8 @@ const TFPrincipal::TComando TFPrincipal::kComandos[] = {
      false, false, true},
     {"tbSave", "save", "Guardar Cambios", "&Guardar cambios", Archivo, "Ctrl+S", &TFPrincipal::tbSaveClick, false,
      false, false},
+    {"mnuVersiones", nullptr, "Abrir una versión anterior de la solicitud o recuperar una solicitud eliminada.",
+     "&Versiones anteriores...", Archivo, nullptr, &TFPrincipal::mnuVersionesClick, false, false, true},
     {"tbSolicitud", "file-text", "Cuestionario de Solicitud", "Cuestionario de &solicitud", Cuestionarios, "Ctrl+1",
      &TFPrincipal::tbSolicitudClick, true, false, false},
     {"tbSolicitante", "building-2", "Datos de la Entidad Solicitante", "Datos de la &entidad solicitante",

@@ -5,10 +5,12 @@
 #include "Foco.h"
 #include "PaginaCuestionario.h"
 #include "Prompts.h"
+#include "Recuperacion.h"
 #include "UAuxiliar.h"
 #include "UDatos.h"
 #include "UGestionSolicitudes.h"
 #include "UPrincipal.h"
+#include "Versiones.h"
 
 #include <QAction>
 #include <QDialog>
@@ -55,12 +57,15 @@ void TFPrincipal::tbLoadClick()
 
 void TFPrincipal::CargarSolicitud(const QString &fichero, const QString &nombre)
 {
-    // No file yet: a new application under the chosen name.
+    // No file yet: a new application under the chosen name, which no other
+    // program may open meanwhile either.
     const bool leida = LoadData(fichero);
     if (!leida) {
+        const TBloqueoSolicitud bloqueo = BloqueoDe(fichero, nombre);
         currentZOV->ClearZOV();
         currentZOV->ZOV.Solicitud.Entidad.RazonSocial = nombre;
         _ficheroActual.clear();
+        _bloqueo = bloqueo;
     }
     MsgBar(QStringLiteral("Preparando interfaces..."));
     RefrescarPaginas();
@@ -77,8 +82,14 @@ bool TFPrincipal::LoadData(const QString &argFiledata)
 {
     if (!QFileInfo(argFiledata).isFile())
         return false;
+    // A data file of the data folder that another program has open is refused
+    // before anything changes; any other file binds the application to none.
+    const TBloqueoSolicitud bloqueo = EnCarpetaDatos(argFiledata)
+                                          ? BloqueoDe(argFiledata, QFileInfo(argFiledata).completeBaseName())
+                                          : TBloqueoSolicitud();
     LeerConservando([&] { currentZOV->ReadFromFile(argFiledata, kDataFilePassPhrase); });
     _ficheroActual = argFiledata;
+    _bloqueo = bloqueo;
     RefrescarPaginas();
     MostrarPagina(tbSolicitud);
     MsgBar(QStringLiteral("Datos cargados correctamente."));
@@ -111,12 +122,19 @@ bool TFPrincipal::GuardarCambios()
         MsgWarning(_prompts, QStringLiteral("De introducir al menos el nombre del solicitante."));
         return false;
     }
+    // Refused before any question when another program has that application open.
+    const TBloqueoSolicitud bloqueo = BloqueoParaGuardar(nombre);
     if (!PuedeReemplazar(nombre)) {
         MsgBar(QStringLiteral("No se guardaron los datos."));
         return false;
     }
-    SalvarDatos(nombre, QString());
-    MsgBar(QStringLiteral("Datos guardados correctamente."));
+    const QString sinVersion = SalvarDatos(nombre, QString());
+    _bloqueo = bloqueo;
+    if (sinVersion.isEmpty())
+        MsgBar(QStringLiteral("Datos guardados correctamente."));
+    else
+        MsgBar(QStringLiteral("Datos guardados correctamente, pero no se ha guardado la versión anterior. ") +
+               sinVersion);
     return true;
 }
 
@@ -125,22 +143,23 @@ bool TFPrincipal::PuedeReemplazar(const QString &nombre)
     const std::optional<QString> existente = FicheroDatosExistente(nombre);
     if (!existente || (!_ficheroActual.isEmpty() && QFileInfo(*existente) == QFileInfo(_ficheroActual)))
         return true;
-    const QString pregunta = QStringLiteral("Ya existe una solicitud con el nombre «%1». ¿Desea reemplazarla?");
-    return _prompts.Message(TMsgKind::Confirmation, TMsgButtons::YesNo, pregunta.arg(nombre)) == TMsgResult::Yes;
+    return _prompts.Message(TMsgKind::Confirmation, TMsgButtons::YesNo, PreguntaReemplazar(nombre)) == TMsgResult::Yes;
 }
 
-void TFPrincipal::SalvarDatos(const QString &sNombre, const QString &)
+QString TFPrincipal::SalvarDatos(const QString &sNombre, const QString &)
 {
-    if (!EsNombreFicheroValido(sNombre))
-        throw ETextError(QStringLiteral("Error: 4094. El nombre de la solicitud no es válido como nombre de fichero."));
+    ComprobarNombreFichero(sNombre);
     // The data folder comes into being with the first application saved.
     QDir().mkpath(GetDataPath());
     const QString fichero = RutaFicheroDatos(sNombre);
+    TVersionAlGuardar version(fichero);
     currentZOV->SaveToFile(fichero, kDataFilePassPhrase);
+    version.Confirmar();
     _ficheroActual = fichero;
     LimpiarModificado();
     // What the file holds is the application now: a removed member stays removed.
     _ventanas.FMiembros->OlvidarBorrado();
+    return version.Aviso();
 }
 
 void TFPrincipal::tbCleanClick()
@@ -155,6 +174,8 @@ void TFPrincipal::tbCleanClick()
     RefrescarPaginas();
     _ventanas.FSolicitud->SetModified(true);
     MostrarPagina(tbSolicitud);
+    // What was on screen was given up: no recovery brings it back.
+    _recuperacion->Quitar();
 }
 
 void TFPrincipal::tbCheckClick()

@@ -101,6 +101,7 @@ void TFPrincipal::ImportarXml(const QString &fichero)
 {
     LeerConservando([&] { currentZOV->ReadFromXMLFile(fichero); });
     _ficheroActual.clear();
+    _bloqueo = TBloqueoSolicitud();
     RefrescarPaginas();
     AnotarEdicion();
     MostrarPagina(tbSolicitud);

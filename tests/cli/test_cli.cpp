@@ -126,7 +126,14 @@ TEST_F(Cli, ListsTheApplicationsOfTheDataFolder)
     EXPECT_EQ(RunCli({QStringLiteral("lista")}, Home()).out, QString()); // no data folder yet
 
     ASSERT_TRUE(QDir().mkpath(DataFolder() + QStringLiteral("carpeta.ZOV")));
-    for (const char *name : {"Beta.ZOV", "alfa.zov", "nota.txt", "Gamma.ZOV.err"})
+    // Neither the locks of open applications, nor the recovery files, nor the
+    // versions and deleted applications in the hidden folders are applications.
+    for (const char *folder : {".recuperacion", ".versiones/Beta.ZOV", ".versiones/Borrada.ZOV"})
+        ASSERT_TRUE(QDir().mkpath(DataFolder() + QString::fromLatin1(folder)));
+    for (const char *name :
+         {"Beta.ZOV", "alfa.zov", "nota.txt", "Gamma.ZOV.err", ".Beta.ZOV.lock", ".recuperacion/Ab3dE5gH~Beta.ZOV",
+          ".recuperacion/Ab3dE5gH.lock", ".versiones/Beta.ZOV/2026-12-12 10.42.05.ZOV",
+          ".versiones/Borrada.ZOV/2026-12-12 10.42.05 (eliminada).ZOV"})
         ASSERT_TRUE(WriteFileBytes(DataFolder() + QString::fromLatin1(name), "x"));
     const CliRun run = RunCli({QStringLiteral("lista")}, Home());
     EXPECT_EQ(run.exitCode, 0);

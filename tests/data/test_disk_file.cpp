@@ -3,12 +3,14 @@
 #include "DiskFile.h"
 #include "FileTesting.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -286,5 +288,56 @@ TEST(SaveHelper, AReadOnlyFileOrFolderIsSaidInSpanishWithThePathOnce)
         EXPECT_EQ(error.count(file), 1);
         EXPECT_EQ(FileBytes(file), QByteArray("anterior"));
         EXPECT_EQ(FolderEntries(dir.path()), QStringList{QStringLiteral("X.ZOV")});
+    }
+}
+
+TEST(PrivateFolder, OnlyTheUserMayEnterItAndNothingElseTakesItsPlace)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("datos/.oculta"));
+    constexpr QFile::Permissions kOwner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    constexpr QFile::Permissions kOwnerReadOnly = QFile::ReadOwner | QFile::ExeOwner;
+    // The folder's own permissions (what the running user may do aside).
+    const auto permissions = [&] {
+        return QFileInfo(folder).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    };
+    const QString notAFolder =
+        QStringLiteral("No se puede crear la carpeta «%1»: ya existe algo con ese nombre que no es una carpeta.")
+            .arg(folder);
+    struct Case
+    {
+        const char *label;
+        std::function<bool()> before; // what stands at the name
+        QString error;
+        QFile::Permissions permissions; // the folder's afterwards
+    };
+    const Case cases[] = {
+        {"nada, ni la carpeta de arriba", [] { return true; }, QString(), kOwner},
+        {"una carpeta que todos pueden leer",
+         [&] { return QDir().mkpath(folder) && QFile::setPermissions(folder, kOwner | QFile::ReadOther); }, QString(),
+         kOwner},
+        {"una carpeta que el usuario dejó de solo lectura",
+         [&] { return QDir().mkpath(folder) && QFile::setPermissions(folder, kOwnerReadOnly | QFile::ReadGroup); },
+         QString(), kOwnerReadOnly},
+        {"un fichero",
+         [&] { return QDir().mkpath(dir.filePath("datos")) && WriteFileBytes(folder, "x"); },
+         notAFolder,
+         {}},
+        {"un enlace a una carpeta",
+         [&] { return QDir().mkpath(dir.filePath("datos")) && QFile::link(dir.path(), folder); },
+         notAFolder,
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        // A link goes first: removing the folder never follows it.
+        QFile::remove(folder);
+        QDir(dir.filePath(QStringLiteral("datos"))).removeRecursively();
+        ASSERT_TRUE(c.before());
+        EXPECT_EQ(ErrorOf([&] { MakePrivateFolder(folder); }), c.error);
+        if (c.error.isEmpty()) {
+            EXPECT_EQ(permissions(), c.permissions);
+        }
+        QFile::setPermissions(folder, kOwner);
     }
 }

@@ -353,6 +353,8 @@ TEST(DataFiles, PlainSaveIsTheDeciphermentOfAnEncipheredOne)
         const QByteArray bytes = FileBytes(enciphered);
         EXPECT_NE(bytes, xml);
         EXPECT_EQ(DataCipher(bytes, pass, false), xml);
+        // What a caller writes by itself (the recovery file) is what a save writes.
+        EXPECT_EQ(datos.DataFileBytes(pass), bytes);
     }
 }
 

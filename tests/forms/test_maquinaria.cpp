@@ -54,6 +54,7 @@ public:
     void RefreshView() override { _seccion.Mostrar(registro, repeticiones); }
     QWidget *ValidateView() override { return nullptr; }
     QList<TProblema> Problemas() const override { return {}; }
+    void CopiarEn(TDatosZOV &) const override {}
 
     void NombreExit(QWidget *campo)
     {
@@ -347,6 +348,7 @@ public:
     void RefreshView() override {}
     QWidget *ValidateView() override { return nullptr; }
     QList<TProblema> Problemas() const override { return {}; }
+    void CopiarEn(TDatosZOV &) const override {}
 
     TSeccion<TPaginaFilas, TFilas> filas;
 };
@@ -404,6 +406,7 @@ public:
     void RefreshView() override {}
     QWidget *ValidateView() override { return nullptr; }
     QList<TProblema> Problemas() const override { return {}; }
+    void CopiarEn(TDatosZOV &) const override {}
 
     void UnoExit(QWidget *) { PonerTexto(Registro().Campo(QStringLiteral("txtDos")), reescrito); }
     void DosExit(QWidget *) { PonerTexto(Registro().Campo(QStringLiteral("txtUno")), reescrito); }
@@ -616,6 +619,7 @@ public:
     }
     QWidget *ValidateView() override { return nullptr; }
     QList<TProblema> Problemas() const override { return {}; }
+    void CopiarEn(TDatosZOV &) const override {}
 
 private:
     TSeccion<TPaginaCuadro, TDatosSolicitante> _cuadro;

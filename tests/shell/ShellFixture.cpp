@@ -92,15 +92,46 @@ void ShellTest::SetUp()
     qputenv("XDG_DATA_HOME", _temp.filePath(QStringLiteral("xdg")).toLocal8Bit());
     ASSERT_FALSE(QDir(GetDataPath()).exists());
     _prompts.OnUnexpected = [](const QString &question) { ADD_FAILURE() << question.toStdString(); };
+    Empezar();
+}
+
+void ShellTest::Empezar()
+{
     _v = CrearVentanas(_prompts, {});
+    RegistrarEstado();
+    Principal().show();
+    Principal().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Principal()));
+}
+
+void ShellTest::RegistrarEstado()
+{
     // Status messages are recorded and still reach the window's status bar.
     SetMsgBarSink([this](const QString &text) {
         _status.append(text);
         _v.FPrincipal->MostrarMensaje(text);
     });
-    Principal().show();
-    Principal().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Principal()));
+}
+
+void ShellTest::Reiniciar()
+{
+    _prompts.TakeDialogs();
+    _v = TVentanasPrograma();
+    Empezar();
+}
+
+TVentanasPrograma ShellTest::OtroPrograma(TScriptedPrompts &prompts)
+{
+    prompts.OnUnexpected = _prompts.OnUnexpected;
+    TVentanasPrograma otro = CrearVentanas(prompts, {});
+    RegistrarEstado();
+    return otro;
+}
+
+void ShellTest::Terminar(TVentanasPrograma &programa)
+{
+    programa = TVentanasPrograma();
+    RegistrarEstado();
 }
 
 void ShellTest::TearDown()

@@ -85,6 +85,16 @@ protected:
     // Takes the status messages written since the last take.
     QStringList TakeStatus();
 
+    // The program ends without closing its window, as when it is killed, and
+    // starts again over the same data folder: a new main window.
+    void Reiniciar();
+    // A second program over the same data folder, its windows as start-up
+    // makes them, while the first runs on; the status messages of both are
+    // recorded.
+    TVentanasPrograma OtroPrograma(TScriptedPrompts &prompts);
+    // Ends such a program without closing its window; the recording goes on.
+    void Terminar(TVentanasPrograma &programa);
+
     QString DataFile(const QString &name) const;
     QString Temporal(const QString &name) const { return _temp.filePath(name); }
 
@@ -92,6 +102,10 @@ protected:
     QStringList _status;
 
 private:
+    // The windows as start-up makes them, shown, their messages recorded.
+    void Empezar();
+    void RegistrarEstado();
+
     TVentanasPrograma _v;
     QTemporaryDir _temp;
 };

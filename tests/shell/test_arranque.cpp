@@ -11,6 +11,7 @@
 #include "UTipoSolicitud.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -358,4 +359,32 @@ TEST(Arranque, StartUpRemovesWhatInterruptedSavesLeftAndSaysHowMany)
     EXPECT_EQ(otra.FPrincipal->findChild<QLabel *>(QStringLiteral("lblMensaje"))->text(),
               QStringLiteral("Aplicación iniciada."));
     EXPECT_TRUE(prompts.NothingUntaken());
+}
+
+TEST(Arranque, StartUpAlsoClearsTheHiddenFoldersOfRecoveryFilesAndVersions)
+{
+    const TScopedDataFolder carpeta;
+    const QString recuperacion = GetDataPath() + QStringLiteral(".recuperacion/");
+    const QString versiones = GetDataPath() + QStringLiteral(".versiones/ACME.ZOV/");
+    ASSERT_TRUE(QDir().mkpath(recuperacion) && QDir().mkpath(versiones));
+    const QStringList restos{recuperacion + QStringLiteral("Ab3dE5gH~ACME.ZOV.AbCdEf"),
+                             versiones + QStringLiteral("2026-12-12 10.42.05.ZOV.QwErTy")};
+    const QStringList guardados{recuperacion + QStringLiteral("Ab3dE5gH~ACME.ZOV"),
+                                versiones + QStringLiteral("2026-12-12 10.42.05.ZOV")};
+    for (const QString &ruta : restos + guardados) {
+        QFile fichero(ruta);
+        ASSERT_TRUE(
+            fichero.open(QIODevice::WriteOnly) && fichero.write("copia") == 5 && fichero.flush() &&
+            fichero.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
+    }
+
+    TScriptedPrompts prompts;
+    TVentanasPrograma v = CrearVentanas(prompts, {});
+    for (const QString &ruta : restos)
+        EXPECT_FALSE(QFileInfo::exists(ruta)) << ruta.toStdString();
+    for (const QString &ruta : guardados)
+        EXPECT_TRUE(QFileInfo::exists(ruta)) << ruta.toStdString();
+    EXPECT_EQ(v.FPrincipal->findChild<QLabel *>(QStringLiteral("lblMensaje"))->text(),
+              QStringLiteral("Se han borrado 2 copias temporales que dejaron guardados interrumpidos."));
+    EXPECT_TRUE(prompts.NothingUntaken()) << "the recovery is offered once the window shows, not here";
 }

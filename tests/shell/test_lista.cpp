@@ -5,11 +5,15 @@
 
 #include "CarpetaProtegida.h"
 
+#include "Recuperacion.h"
 #include "UAuxiliar.h"
 #include "UGestionSolicitudes.h"
+#include "UPrincipal.h"
+#include "Versiones.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QTest>
 #include <QToolButton>
@@ -227,7 +231,8 @@ TEST_F(ListaTest, DeletingAsksAndRemovesTheFileWhateverItsCase)
     EscribirFichero(GetDataPath() + QStringLiteral("Ana.zov"), {QStringLiteral("Ana"), {}, {}, {}});
     Mostrar();
     const QString pregunta = QStringLiteral(
-        "Esta acción borrará definitivamente todos los datos de la solicitud de inscripción. ¿Desea continuar?");
+        "Esta acción borrará definitivamente todos los datos de la solicitud de inscripción. ¿Desea continuar? Podrá "
+        "recuperarla desde «Versiones anteriores».");
 
     _prompts.AnswerMessage(TMsgResult::Cancel);
     Boton("sbBorrar")->click();
@@ -243,6 +248,29 @@ TEST_F(ListaTest, DeletingAsksAndRemovesTheFileWhateverItsCase)
     EXPECT_TRUE(Listados().isEmpty());
     EXPECT_FALSE(Boton("sbAbrir")->isEnabled());
     EXPECT_FALSE(Boton("sbBorrar")->isEnabled());
+}
+
+TEST_F(ListaTest, ListsNoLockRecoveryFileVersionOrDeletedApplication)
+{
+    EscribirFichero(DataFile(QStringLiteral("ANA")), {QStringLiteral("ANA"), {}, {}, {}});
+    // ANA open here, with unsaved edits in a recovery file; BEA deleted.
+    AbrirEnLista(QStringLiteral("ANA"));
+    Click("tbLoad");
+    _prompts.TakeDialogs();
+    Escribir(V().FSolicitud, "txtLocalidad", QStringLiteral("SORIA"));
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    Principal().Recuperacion().Esperar();
+    EscribirFichero(DataFile(QStringLiteral("BEA")), {QStringLiteral("BEA"), {}, {}, {}});
+    Mostrar();
+    Nombres()->setCurrentRow(1);
+    _prompts.AnswerMessage(TMsgResult::Ok);
+    Boton("sbBorrar")->click();
+    _prompts.TakeMessages();
+    ASSERT_EQ(SolicitudesEliminadas().size(), 1);
+    ASSERT_FALSE(Principal().Recuperacion().Fichero().isEmpty());
+
+    Lista().RefreshView();
+    EXPECT_EQ(Listados(), QStringList{QStringLiteral("ANA")});
 }
 
 TEST_F(ListaTest, AFileThatCannotBeDeletedIsReportedWithItsReasonAndStaysListed)

@@ -26,7 +26,7 @@ const struct
     const char *titulo;
     QStringList comandos;
 } kMenus[] = {
-    {"&Archivo", {"tbLoad", "tbSave", "tbPreview", "tbSend", "mnuSalir"}},
+    {"&Archivo", {"tbLoad", "tbSave", "mnuVersiones", "tbPreview", "tbSend", "mnuSalir"}},
     {"&Editar", {"mnuDeshacerBorrado"}},
     {"&Cuestionarios",
      {"tbSolicitud", "tbSolicitante", "tbMiembros", "tbClean", "tbCheck", "mnuProblemas", "mnuProblemaSiguiente",

@@ -1,0 +1,292 @@
+// SPDX-License-Identifier: EUPL-1.2
+#include "UVersiones.h"
+
+#include "DiskFile.h"
+#include "FicherosDatos.h"
+#include "Prompts.h"
+#include "UAuxiliar.h"
+#include "UDatos.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+using TColumna = TModeloVersiones::TColumna;
+
+struct TCabecera
+{
+    TColumna columna;
+    const char *titulo;
+};
+constexpr TCabecera kCabeceras[] = {
+    {TColumna::Solicitud, "Solicitud"}, {TColumna::Fecha, "Fecha y hora"}, {TColumna::Origen, "Origen"},
+    {TColumna::Tamano, "Tamaño"},       {TColumna::Miembros, "Miembros"},  {TColumna::RazonSocial, "Razón social"},
+};
+
+const QLocale kEspanol(QLocale::Spanish, QLocale::Spain);
+
+QString Origen(TTipoVersion tipo)
+{
+    switch (tipo) {
+    case TTipoVersion::SinGuardar:
+        return QStringLiteral("Cambios sin guardar");
+    case TTipoVersion::Eliminada:
+        return QStringLiteral("Eliminada");
+    default:
+        return QStringLiteral("Guardada");
+    }
+}
+
+} // namespace
+
+TModeloVersiones::TModeloVersiones(TVista vista, QObject *parent) : QAbstractTableModel(parent)
+{
+    for (const TCabecera &c : kCabeceras) {
+        const bool propia =
+            vista == TVista::Eliminadas ? c.columna != TColumna::Origen : c.columna != TColumna::Solicitud;
+        if (propia)
+            _columnas.append(c.columna);
+    }
+}
+
+void TModeloVersiones::Cargar(const QList<TVersion> &versiones)
+{
+    beginResetModel();
+    _filas.clear();
+    for (const TVersion &version : versiones) {
+        TFila fila;
+        fila.version = version;
+        fila.tamano = QFileInfo(version.fichero).size();
+        try {
+            // Read without a diagnostic copy: nothing is written among the versions.
+            TDatosRegistroZOV datos;
+            datos.ReadDataBytes(ReadWholeFile(version.fichero, kMaxDataFileSize), kDataFilePassPhrase);
+            datos.ParserXmlToZOV();
+            fila.miembros = int(datos.ZOV.Miembros.size());
+            fila.razonSocial = datos.ZOV.Solicitud.Entidad.RazonSocial;
+        } catch (const std::exception &) {
+            fila.razonSocial = QStringLiteral("(no se puede leer)");
+        }
+        _filas.append(fila);
+    }
+    endResetModel();
+}
+
+int TModeloVersiones::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(_filas.size());
+}
+
+int TModeloVersiones::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(_columnas.size());
+}
+
+QString TModeloVersiones::Texto(const TFila &fila, TColumna columna) const
+{
+    switch (columna) {
+    case TColumna::Solicitud:
+        return fila.version.Nombre();
+    case TColumna::Fecha:
+        return kEspanol.toString(fila.version.fecha, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    case TColumna::Origen:
+        return Origen(fila.version.tipo);
+    case TColumna::Tamano:
+        return kEspanol.formattedDataSize(fila.tamano, 1, QLocale::DataSizeTraditionalFormat);
+    case TColumna::Miembros:
+        return fila.miembros ? QString::number(*fila.miembros) : QStringLiteral("—");
+    case TColumna::RazonSocial:
+        return fila.razonSocial;
+    }
+    return QString();
+}
+
+QVariant TModeloVersiones::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+        return {};
+    const TColumna columna = Columna(index.column());
+    if (role == Qt::DisplayRole)
+        return Texto(_filas.at(index.row()), columna);
+    if (role == Qt::TextAlignmentRole && (columna == TColumna::Tamano || columna == TColumna::Miembros))
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant TModeloVersiones::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
+        return {};
+    for (const TCabecera &c : kCabeceras) {
+        if (c.columna == Columna(section))
+            return QString::fromUtf8(c.titulo);
+    }
+    return {};
+}
+
+// --- The dialog ---------------------------------------------------------------------
+
+TFVersiones::TFVersiones(TPrompts &prompts, const QString &solicitud, TBloquear bloquear, QWidget *parent)
+    : QDialog(parent), _prompts(prompts), _solicitud(solicitud), _bloquear(std::move(bloquear)),
+      _versiones(new TModeloVersiones(TModeloVersiones::TVista::Versiones, this)),
+      _eliminadas(new TModeloVersiones(TModeloVersiones::TVista::Eliminadas, this))
+{
+    setObjectName(QStringLiteral("FVersiones"));
+    setWindowTitle(QStringLiteral("Versiones anteriores"));
+    setModal(true);
+    resize(760, 420);
+
+    _pestanas = new QTabWidget(this);
+    _pestanas->setObjectName(QStringLiteral("tabVersiones"));
+    const auto pestana = [this](const QString &titulo, QLabel *&etiqueta, QTreeView *vista, QPushButton *boton) {
+        auto *pagina = new QWidget(_pestanas);
+        etiqueta = new QLabel(pagina);
+        etiqueta->setWordWrap(true);
+        etiqueta->setBuddy(vista);
+        auto *botones = new QHBoxLayout;
+        botones->addStretch();
+        botones->addWidget(boton);
+        auto *columna = new QVBoxLayout(pagina);
+        columna->addWidget(etiqueta);
+        columna->addWidget(vista, 1);
+        columna->addLayout(botones);
+        _pestanas->addTab(pagina, titulo);
+    };
+    tvVersiones = Vista(_versiones);
+    tvVersiones->setObjectName(QStringLiteral("tvVersiones"));
+    btnAbrir = new QPushButton(QStringLiteral("&Abrir"), this);
+    btnAbrir->setObjectName(QStringLiteral("btnAbrir"));
+    pestana(QStringLiteral("&Versiones de la solicitud"), lblVersiones, tvVersiones, btnAbrir);
+    lblVersiones->setObjectName(QStringLiteral("lblVersiones"));
+    tvEliminadas = Vista(_eliminadas);
+    tvEliminadas->setObjectName(QStringLiteral("tvEliminadas"));
+    btnRecuperar = new QPushButton(QStringLiteral("&Recuperar"), this);
+    btnRecuperar->setObjectName(QStringLiteral("btnRecuperar"));
+    pestana(QStringLiteral("Solicitudes &eliminadas"), lblEliminadas, tvEliminadas, btnRecuperar);
+    lblEliminadas->setObjectName(QStringLiteral("lblEliminadas"));
+
+    auto *cerrar = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    cerrar->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Cerrar"));
+    cerrar->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("btnCerrar"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(_pestanas, 1);
+    layout->addWidget(cerrar);
+
+    const auto guardado = [this](void (TFVersiones::*handler)()) { return ComandoGuardado(_prompts, this, handler); };
+    connect(btnAbrir, &QPushButton::clicked, this, guardado(&TFVersiones::btnAbrirClick));
+    connect(btnRecuperar, &QPushButton::clicked, this, guardado(&TFVersiones::btnRecuperarClick));
+    // A double click, or Enter, on a row does what the view's button does.
+    const struct
+    {
+        QTreeView *vista;
+        void (TFVersiones::*handler)();
+    } acciones[] = {{tvVersiones, &TFVersiones::btnAbrirClick}, {tvEliminadas, &TFVersiones::btnRecuperarClick}};
+    for (const auto &a : acciones) {
+        connect(a.vista, &QTreeView::doubleClicked, this, guardado(a.handler));
+        for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter}) {
+            auto *atajo = new QShortcut(QKeySequence(tecla), a.vista, nullptr, nullptr, Qt::WidgetShortcut);
+            connect(atajo, &QShortcut::activated, this, guardado(a.handler));
+        }
+    }
+    connect(cerrar, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    for (QTreeView *vista : {tvVersiones, tvEliminadas})
+        connect(vista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &TFVersiones::RefreshButtonsState);
+    RefreshView();
+    // With no application open, or one without versions, the deleted ones are what there is to see.
+    if (_versiones->rowCount() == 0 && _eliminadas->rowCount() > 0)
+        _pestanas->setCurrentIndex(1);
+}
+
+QTreeView *TFVersiones::Vista(TModeloVersiones *modelo)
+{
+    auto *vista = new QTreeView(this);
+    vista->setModel(modelo);
+    vista->setRootIsDecorated(false);
+    vista->setUniformRowHeights(true);
+    vista->setAlternatingRowColors(true);
+    vista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    vista->setSelectionMode(QAbstractItemView::SingleSelection);
+    vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vista->header()->setStretchLastSection(true);
+    return vista;
+}
+
+void TFVersiones::RefreshView()
+{
+    _versiones->Cargar(_solicitud.isEmpty() ? QList<TVersion>() : VersionesDe(_solicitud));
+    _eliminadas->Cargar(SolicitudesEliminadas());
+    const QString nombre = QFileInfo(_solicitud).completeBaseName();
+    if (_solicitud.isEmpty())
+        lblVersiones->setText(QStringLiteral("No hay ninguna solicitud abierta."));
+    else if (_versiones->rowCount() == 0)
+        lblVersiones->setText(QStringLiteral("La solicitud «%1» no tiene versiones anteriores.").arg(nombre));
+    else
+        lblVersiones->setText(QStringLiteral("Versiones anteriores de «%1». La versión que abra aparece como cambios "
+                                             "sin guardar: el fichero de la solicitud no cambia hasta que guarde.")
+                                  .arg(nombre));
+    lblEliminadas->setText(_eliminadas->rowCount() == 0
+                               ? QStringLiteral("No hay solicitudes eliminadas.")
+                               : QStringLiteral("Solicitudes eliminadas de la lista de solicitudes. «Recuperar» "
+                                                "devuelve la elegida a la lista."));
+    for (QTreeView *vista : {tvVersiones, tvEliminadas}) {
+        if (vista->model()->rowCount() > 0)
+            vista->setCurrentIndex(vista->model()->index(0, 0));
+        for (int c = 0; c < vista->model()->columnCount() - 1; ++c)
+            vista->resizeColumnToContents(c);
+    }
+    RefreshButtonsState();
+    // Reading the files wrote the reader's progress into the status bar.
+    MsgBar(QStringLiteral("Versiones anteriores: %1. Solicitudes eliminadas: %2.")
+               .arg(_versiones->rowCount())
+               .arg(_eliminadas->rowCount()));
+}
+
+void TFVersiones::RefreshButtonsState()
+{
+    btnAbrir->setEnabled(Seleccionada(tvVersiones, _versiones).has_value());
+    btnRecuperar->setEnabled(Seleccionada(tvEliminadas, _eliminadas).has_value());
+}
+
+std::optional<TVersion> TFVersiones::Seleccionada(QTreeView *vista, const TModeloVersiones *modelo) const
+{
+    const QModelIndexList filas = vista->selectionModel()->selectedRows();
+    if (filas.isEmpty())
+        return std::nullopt;
+    return modelo->Version(filas.constFirst().row());
+}
+
+void TFVersiones::btnAbrirClick()
+{
+    _elegida = Seleccionada(tvVersiones, _versiones);
+    if (_elegida)
+        accept();
+}
+
+void TFVersiones::btnRecuperarClick()
+{
+    const std::optional<TVersion> version = Seleccionada(tvEliminadas, _eliminadas);
+    if (!version)
+        return;
+    const QString nombre = version->Nombre();
+    const std::optional<QString> existente = FicheroDatosExistente(nombre);
+    const QString destino = existente.value_or(GetDataPath() + version->solicitud);
+    // Refused before any question when another program has that application open.
+    const TBloqueoSolicitud bloqueo = _bloquear(destino, nombre);
+    if (existente &&
+        _prompts.Message(TMsgKind::Confirmation, TMsgButtons::YesNo, PreguntaReemplazar(nombre)) != TMsgResult::Yes)
+        return;
+    RestaurarEliminada(*version, destino);
+    RefreshView();
+    MsgBar(QStringLiteral("Solicitud «%1» recuperada: está de nuevo en la lista de solicitudes.").arg(nombre));
+}
