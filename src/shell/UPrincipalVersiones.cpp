@@ -90,6 +90,9 @@ bool TFPrincipal::OfrecerRecuperable(const TRecuperable &recuperable)
     } catch (const std::exception &) {
         legible = false;
     }
+    // The reading's progress messages are over while the question waits.
+    if (legible)
+        MsgBar(QStringLiteral("Se encontraron cambios sin guardar."));
     // What cannot be read is not offered, but kept all the same.
     if (legible &&
         _prompts.Message(TMsgKind::Confirmation, TMsgButtons::YesNo,
