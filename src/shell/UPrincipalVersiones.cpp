@@ -84,15 +84,14 @@ bool TFPrincipal::OfrecerRecuperable(const TRecuperable &recuperable)
     QString nombre;
     bool legible = true;
     try {
-        leidos.ReadDataBytes(ReadWholeFile(recuperable.fichero, kMaxDataFileSize), kDataFilePassPhrase);
-        leidos.ParserXmlToZOV();
+        // A reading the user did not ask for: its steps stay off the status bar,
+        // and a recovery file that does not read leaves no copy beside it.
+        const TMsgBarEnSilencio silencio;
+        leidos.ReadFromFile(recuperable.fichero, kDataFilePassPhrase, TCopiaDiagnostico::Ninguna);
         nombre = leidos.ZOV.Solicitud.Entidad.RazonSocial;
     } catch (const std::exception &) {
         legible = false;
     }
-    // The reading's progress messages are over while the question waits.
-    if (legible)
-        MsgBar(QStringLiteral("Se encontraron cambios sin guardar."));
     // What cannot be read is not offered, but kept all the same.
     if (legible &&
         _prompts.Message(TMsgKind::Confirmation, TMsgButtons::YesNo,

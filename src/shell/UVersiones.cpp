@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: EUPL-1.2
 #include "UVersiones.h"
 
-#include "DiskFile.h"
 #include "FicherosDatos.h"
 #include "Prompts.h"
 #include "UAuxiliar.h"
@@ -68,10 +67,11 @@ void TModeloVersiones::Cargar(const QList<TVersion> &versiones)
         fila.version = version;
         fila.tamano = QFileInfo(version.fichero).size();
         try {
-            // Read without a diagnostic copy: nothing is written among the versions.
+            // Read without a diagnostic copy (nothing is written among the
+            // versions) and without the reader's steps on the status bar.
+            const TMsgBarEnSilencio silencio;
             TDatosRegistroZOV datos;
-            datos.ReadDataBytes(ReadWholeFile(version.fichero, kMaxDataFileSize), kDataFilePassPhrase);
-            datos.ParserXmlToZOV();
+            datos.ReadFromFile(version.fichero, kDataFilePassPhrase, TCopiaDiagnostico::Ninguna);
             fila.miembros = int(datos.ZOV.Miembros.size());
             fila.razonSocial = datos.ZOV.Solicitud.Entidad.RazonSocial;
         } catch (const std::exception &) {
@@ -246,7 +246,7 @@ void TFVersiones::RefreshView()
             vista->resizeColumnToContents(c);
     }
     RefreshButtonsState();
-    // Reading the files wrote the reader's progress into the status bar.
+    // What the dialog found, in one line.
     MsgBar(QStringLiteral("Versiones anteriores: %1. Solicitudes eliminadas: %2.")
                .arg(_versiones->rowCount())
                .arg(_eliminadas->rowCount()));
