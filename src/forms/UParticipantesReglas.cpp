@@ -26,10 +26,12 @@ struct TRevisionMiembro
 };
 
 // Member k has been looked at: the later ones compare their tax numbers with
-// its own, unless an earlier member has the same.
+// its own, unless an earlier member has the same. Only a valid number is
+// noted: an empty or malformed one is its own member's fault, told once (the
+// check never gets this far with one; the problem list does).
 void Anotar(QHash<QString, int> &nifs, const TDatosMiembro &m, int k)
 {
-    if (!nifs.contains(m.Miembro.CIF))
+    if (EsCIF(m.Miembro.CIF) && !nifs.contains(m.Miembro.CIF))
         nifs.insert(m.Miembro.CIF, k);
 }
 

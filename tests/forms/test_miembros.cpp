@@ -528,6 +528,23 @@ TEST_F(MiembrosTest, TheProblemsAreEveryFailureOfEveryMemberTheShownOneFromItsBo
               QList{Warning(QStringLiteral("El dato introducido no es un NIF o CIF válido."))});
 }
 
+// Two members with the same empty or malformed tax number have one fault each,
+// the format's: neither is "another member's number".
+TEST_F(MiembrosTest, AnEmptyOrMalformedTaxNumberIsNoDuplicate)
+{
+    TDatosZOV zov = ExampleWithMembers(4);
+    for (const auto &[k, nif] : {std::pair{0, "X"}, {1, "X"}, {2, ""}, {3, ""}})
+        zov.Miembros[k].Miembro.CIF = QString::fromLatin1(nif);
+    Cargar(zov);
+
+    QStringList esperados;
+    for (int k = 1; k <= 4; ++k)
+        esperados.append(QStringLiteral("Datos de los Miembros · Miembro %1 (SOCIO %1) · NIF: El NIF no tiene un "
+                                        "formato correcto")
+                             .arg(k));
+    EXPECT_EQ(Descritos(Pag().Problemas()), esperados);
+}
+
 TEST_F(MiembrosTest, WithoutMembersTheOneProblemIsThatThereIsNone)
 {
     Cargar(TDatosZOV());
