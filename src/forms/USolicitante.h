@@ -9,7 +9,6 @@
 // data object and can copy the entity and its address from `Solicitud`.
 
 #include "PaginaBase.h"
-#include "Prompts.h"
 #include "Seccion.h"
 
 #include <optional>
@@ -73,7 +72,7 @@ private:
     // Runs `handler` inside the command guard whenever `emisor` sends `senal`.
     template <class W, class Senal> void AlEmitir(W *emisor, Senal senal, void (TFSolicitante::*handler)())
     {
-        connect(emisor, senal, this, ComandoGuardado(Prompts(), this, handler));
+        connect(emisor, senal, this, Registro().Protegido([this, handler] { (this->*handler)(); }));
     }
     void CrearBotonCopiar();
     void LlenarCnae();
