@@ -109,9 +109,7 @@ public:
         const bool marcado = valor.value<Qt::CheckState>() == Qt::Checked;
         TFila &fila = _filas[i.row()];
         if (i.column() == Numero) {
-            fila.importar = marcado;
-            // Not imported, it replaces nobody.
-            fila.reemplazar = fila.reemplazar && marcado;
+            Importar(fila, marcado);
         } else {
             fila.reemplazar = marcado;
             if (marcado) {
@@ -133,8 +131,8 @@ public:
     void MarcarTodos(bool marcar)
     {
         for (TFila &fila : _filas)
-            fila.importar = marcar;
-        emit dataChanged(index(0, Numero), index(rowCount() - 1, Numero));
+            Importar(fila, marcar);
+        emit dataChanged(index(0, Numero), index(rowCount() - 1, Reemplazar));
     }
 
     QList<TEleccionMiembro> Eleccion() const
@@ -155,6 +153,13 @@ private:
         // The member of the open application with the same tax number, or -1.
         int existente;
     };
+
+    // Ticks or unticks a member for import; not imported, it replaces nobody.
+    static void Importar(TFila &fila, bool marcar)
+    {
+        fila.importar = marcar;
+        fila.reemplazar = fila.reemplazar && marcar;
+    }
 
     bool Existente(int fila) const { return _filas[fila].existente >= 0; }
 

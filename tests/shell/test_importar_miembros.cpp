@@ -151,11 +151,15 @@ TEST_F(ImportarMiembrosTest, ListsTheMembersAllTickedButThoseThereAlready)
         Alternar(d, 1, Numero);
         EXPECT_FALSE(marcada(1, Reemplazar));
 
-        // Nothing ticked, nothing to import.
+        // Nothing ticked, nothing to import, and no replacement left behind
+        // for ticking them all again to bring back unseen.
+        Alternar(d, 1, Reemplazar);
         Boton(d, "btnNinguno")->click();
         EXPECT_FALSE(Boton(d, "btnImportar")->isEnabled());
+        EXPECT_FALSE(marcada(1, Reemplazar));
         Boton(d, "btnTodos")->click();
         EXPECT_TRUE(Boton(d, "btnImportar")->isEnabled());
+        EXPECT_FALSE(marcada(1, Reemplazar));
         Boton(d, "btnCancelar")->click();
     });
     TakeStatus();
