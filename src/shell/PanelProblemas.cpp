@@ -130,13 +130,11 @@ void TPanelProblemas::Mostrar(const QList<TProblema> &problemas)
     _paginas->setCurrentWidget(problemas.isEmpty() ? static_cast<QWidget *>(_vacia) : _lista);
     if (problemas == Problemas())
         return;
+    _modelo->Poner(problemas);
     // The problem chosen stays the reference for the next one, also when it
     // is gone (fixed).
-    const std::optional<TProblema> elegido = _elegido;
-    _modelo->Poner(problemas);
-    _elegido = elegido;
-    if (elegido)
-        Elegir(*elegido);
+    if (_elegido)
+        Elegir(*_elegido);
 }
 
 void TPanelProblemas::Elegir(const TProblema &problema)
