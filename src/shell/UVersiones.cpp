@@ -148,32 +148,55 @@ TFVersiones::TFVersiones(TPrompts &prompts, const QString &solicitud, TBloquear 
 
     _pestanas = new QTabWidget(this);
     _pestanas->setObjectName(QStringLiteral("tabVersiones"));
-    const auto pestana = [this](const QString &titulo, QLabel *&etiqueta, QTreeView *vista, QPushButton *boton) {
+    const auto guardado = [this](void (TFVersiones::*handler)()) { return ComandoGuardado(_prompts, this, handler); };
+    // The two tabs, each a list and the button that acts on its chosen row.
+    const struct
+    {
+        const char16_t *titulo;
+        const char16_t *nombre; // of the list ("tv…") and of its heading ("lbl…")
+        TModeloVersiones *modelo;
+        QTreeView *&vista;
+        QLabel *&etiqueta;
+        QPushButton *&boton;
+        const char16_t *textoBoton;
+        const char16_t *nombreBoton;
+        void (TFVersiones::*handler)();
+    } pestanas[] = {
+        {u"&Versiones de la solicitud", u"Versiones", _versiones, tvVersiones, lblVersiones, btnAbrir, u"&Abrir",
+         u"btnAbrir", &TFVersiones::btnAbrirClick},
+        {u"Solicitudes &eliminadas", u"Eliminadas", _eliminadas, tvEliminadas, lblEliminadas, btnRecuperar,
+         u"&Recuperar", u"btnRecuperar", &TFVersiones::btnRecuperarClick},
+    };
+    for (const auto &p : pestanas) {
+        const QString nombre = QString::fromUtf16(p.nombre);
+        p.vista = Vista(p.modelo);
+        p.vista->setObjectName(QStringLiteral("tv") + nombre);
+        p.boton = new QPushButton(QString::fromUtf16(p.textoBoton), this);
+        p.boton->setObjectName(QString::fromUtf16(p.nombreBoton));
         auto *pagina = new QWidget(_pestanas);
-        etiqueta = new QLabel(pagina);
-        etiqueta->setWordWrap(true);
-        etiqueta->setBuddy(vista);
+        p.etiqueta = new QLabel(pagina);
+        p.etiqueta->setObjectName(QStringLiteral("lbl") + nombre);
+        p.etiqueta->setWordWrap(true);
+        p.etiqueta->setBuddy(p.vista);
         auto *botones = new QHBoxLayout;
         botones->addStretch();
-        botones->addWidget(boton);
+        botones->addWidget(p.boton);
         auto *columna = new QVBoxLayout(pagina);
-        columna->addWidget(etiqueta);
-        columna->addWidget(vista, 1);
+        columna->addWidget(p.etiqueta);
+        columna->addWidget(p.vista, 1);
         columna->addLayout(botones);
-        _pestanas->addTab(pagina, titulo);
-    };
-    tvVersiones = Vista(_versiones);
-    tvVersiones->setObjectName(QStringLiteral("tvVersiones"));
-    btnAbrir = new QPushButton(QStringLiteral("&Abrir"), this);
-    btnAbrir->setObjectName(QStringLiteral("btnAbrir"));
-    pestana(QStringLiteral("&Versiones de la solicitud"), lblVersiones, tvVersiones, btnAbrir);
-    lblVersiones->setObjectName(QStringLiteral("lblVersiones"));
-    tvEliminadas = Vista(_eliminadas);
-    tvEliminadas->setObjectName(QStringLiteral("tvEliminadas"));
-    btnRecuperar = new QPushButton(QStringLiteral("&Recuperar"), this);
-    btnRecuperar->setObjectName(QStringLiteral("btnRecuperar"));
-    pestana(QStringLiteral("Solicitudes &eliminadas"), lblEliminadas, tvEliminadas, btnRecuperar);
-    lblEliminadas->setObjectName(QStringLiteral("lblEliminadas"));
+        _pestanas->addTab(pagina, QString::fromUtf16(p.titulo));
+
+        // The button, a double click or Enter on a row do the same.
+        connect(p.boton, &QPushButton::clicked, this, guardado(p.handler));
+        connect(p.vista, &QTreeView::doubleClicked, this, guardado(p.handler));
+        for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter}) {
+            auto *atajo = new QShortcut(QKeySequence(tecla), p.vista, nullptr, nullptr, Qt::WidgetShortcut);
+            connect(atajo, &QShortcut::activated, this, guardado(p.handler));
+        }
+        connect(p.vista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &TFVersiones::RefreshButtonsState);
+    }
 
     auto *cerrar = new QDialogButtonBox(QDialogButtonBox::Close, this);
     cerrar->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Cerrar"));
@@ -182,26 +205,7 @@ TFVersiones::TFVersiones(TPrompts &prompts, const QString &solicitud, TBloquear 
     layout->addWidget(_pestanas, 1);
     layout->addWidget(cerrar);
 
-    const auto guardado = [this](void (TFVersiones::*handler)()) { return ComandoGuardado(_prompts, this, handler); };
-    connect(btnAbrir, &QPushButton::clicked, this, guardado(&TFVersiones::btnAbrirClick));
-    connect(btnRecuperar, &QPushButton::clicked, this, guardado(&TFVersiones::btnRecuperarClick));
-    // A double click, or Enter, on a row does what the view's button does.
-    const struct
-    {
-        QTreeView *vista;
-        void (TFVersiones::*handler)();
-    } acciones[] = {{tvVersiones, &TFVersiones::btnAbrirClick}, {tvEliminadas, &TFVersiones::btnRecuperarClick}};
-    for (const auto &a : acciones) {
-        connect(a.vista, &QTreeView::doubleClicked, this, guardado(a.handler));
-        for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter}) {
-            auto *atajo = new QShortcut(QKeySequence(tecla), a.vista, nullptr, nullptr, Qt::WidgetShortcut);
-            connect(atajo, &QShortcut::activated, this, guardado(a.handler));
-        }
-    }
     connect(cerrar, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    for (QTreeView *vista : {tvVersiones, tvEliminadas})
-        connect(vista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                &TFVersiones::RefreshButtonsState);
     RefreshView();
     // With no application open, or one without versions, the deleted ones are what there is to see.
     if (_versiones->rowCount() == 0 && _eliminadas->rowCount() > 0)
@@ -254,28 +258,28 @@ void TFVersiones::RefreshView()
 
 void TFVersiones::RefreshButtonsState()
 {
-    btnAbrir->setEnabled(Seleccionada(tvVersiones, _versiones).has_value());
-    btnRecuperar->setEnabled(Seleccionada(tvEliminadas, _eliminadas).has_value());
+    btnAbrir->setEnabled(Seleccionada(tvVersiones).has_value());
+    btnRecuperar->setEnabled(Seleccionada(tvEliminadas).has_value());
 }
 
-std::optional<TVersion> TFVersiones::Seleccionada(QTreeView *vista, const TModeloVersiones *modelo) const
+std::optional<TVersion> TFVersiones::Seleccionada(QTreeView *vista)
 {
     const QModelIndexList filas = vista->selectionModel()->selectedRows();
     if (filas.isEmpty())
         return std::nullopt;
-    return modelo->Version(filas.constFirst().row());
+    return static_cast<const TModeloVersiones *>(vista->model())->Version(filas.constFirst().row());
 }
 
 void TFVersiones::btnAbrirClick()
 {
-    _elegida = Seleccionada(tvVersiones, _versiones);
+    _elegida = Seleccionada(tvVersiones);
     if (_elegida)
         accept();
 }
 
 void TFVersiones::btnRecuperarClick()
 {
-    const std::optional<TVersion> version = Seleccionada(tvEliminadas, _eliminadas);
+    const std::optional<TVersion> version = Seleccionada(tvEliminadas);
     if (!version)
         return;
     const QString nombre = version->Nombre();

@@ -94,8 +94,8 @@ public:
 
 private:
     QTreeView *Vista(TModeloVersiones *modelo);
-    // The version chosen in a view, if any.
-    std::optional<TVersion> Seleccionada(QTreeView *vista, const TModeloVersiones *modelo) const;
+    // The version on the chosen row of one of the dialog's lists.
+    static std::optional<TVersion> Seleccionada(QTreeView *vista);
     void RefreshButtonsState();
 
     TPrompts &_prompts;
