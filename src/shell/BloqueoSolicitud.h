@@ -13,6 +13,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QLockFile;
@@ -43,3 +44,7 @@ private:
     QString _fichero;
     std::shared_ptr<QLockFile> _cerrojo;
 };
+
+// How a dialog takes the lock of an application it is about to change (the
+// main window lends the one it holds for the application it has open).
+using TBloquear = std::function<TBloqueoSolicitud(const QString &fichero, const QString &nombre)>;

@@ -32,7 +32,6 @@ public:
     // How the lock of a data file is taken before it is deleted: the main
     // window's way, so that its own application counts as its own. Without
     // one, every lock is taken anew.
-    using TBloquear = std::function<TBloqueoSolicitud(const QString &fichero, const QString &nombre)>;
     void SetBloquear(TBloquear bloquear) { _bloquear = std::move(bloquear); }
 
     // Reads the data folder again and selects the first name.

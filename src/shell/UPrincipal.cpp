@@ -178,8 +178,7 @@ void TFPrincipal::SetVentanas(const TVentanas &ventanas)
 {
     _ventanas = ventanas;
     // Deleting the application open here is this program's own business.
-    _ventanas.FSolicitudes->SetBloquear(
-        [this](const QString &fichero, const QString &nombre) { return BloqueoDe(fichero, nombre); });
+    _ventanas.FSolicitudes->SetBloquear(std::bind_front(&TFPrincipal::BloqueoDe, this));
     for (TPaginaCuestionario *pagina : Paginas()) {
         connect(pagina->Vista(), &TVistaPagina::Editada, this, &TFPrincipal::AnotarEdicion);
         connect(pagina->Vista(), &TVistaPagina::VistaCambiada, this, &TFPrincipal::ActualizarProblemas);

@@ -135,9 +135,8 @@ void TFPrincipal::RecuperarCambios(const TRecuperable &recuperable, const TDatos
 
 void TFPrincipal::mnuVersionesClick()
 {
-    TFVersiones versiones(
-        _prompts, QFileInfo(FicheroDeLaSolicitud()).fileName(),
-        [this](const QString &fichero, const QString &nombre) { return BloqueoDe(fichero, nombre); }, this);
+    TFVersiones versiones(_prompts, QFileInfo(FicheroDeLaSolicitud()).fileName(),
+                          std::bind_front(&TFPrincipal::BloqueoDe, this), this);
     if (_prompts.RunModal(versiones) == QDialog::Accepted && versiones.Elegida())
         AbrirVersion(*versiones.Elegida());
 }

@@ -75,13 +75,10 @@ class TFVersiones : public QDialog
     Q_OBJECT
 
 public:
-    // Takes the lock of a data file as the main window does (so that this
-    // program's own application counts as its own); ETextError when another
-    // program has it open.
-    using TBloquear = std::function<TBloqueoSolicitud(const QString &fichero, const QString &nombre)>;
-
     // `solicitud` is the data file of the open application ("ACME.ZOV"), or
-    // "" when none is open.
+    // "" when none is open. `bloquear` takes the lock of a data file as the
+    // main window does (so that this program's own application counts as its
+    // own); ETextError when another program has it open.
     TFVersiones(TPrompts &prompts, const QString &solicitud, TBloquear bloquear, QWidget *parent = nullptr);
 
     // The version to open ("Abrir" closes the dialog with it), if any.
